@@ -1,0 +1,111 @@
+#include "search/literal_search.h"
+
+#include "search/digit_value.h"
+#include "search/line_budget.h"
+#include "search/operator_code.h"
+#include "search/searchable_length.h"
+#include "search/solution_line.h"
+#include "search/utf8_characters.h"
+#include "search/wrapping_arithmetic.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace digitry {
+
+namespace {
+
+std::uint64_t assignmentCount(std::size_t gaps) {
+    std::uint64_t count = 1;
+    for (std::size_t i = 0; i < gaps; ++i) {
+        count *= kOperatorCodeCount;
+    }
+    return count;
+}
+
+void decodeAssignment(std::uint64_t number, std::vector<OperatorCode>& codes) {
+    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+        *code = static_cast<OperatorCode>(number % kOperatorCodeCount);
+        number /= kOperatorCodeCount;
+    }
+}
+
+Word valueAt(const std::vector<std::string_view>& characters, std::size_t p) {
+    return static_cast<Word>(digitValue(characters[p]));
+}
+
+// The value of one assignment, or nothing when one of its divisions is inexact.
+std::optional<Word> evaluate(const std::vector<std::string_view>& characters,
+                             const std::vector<OperatorCode>& codes, std::vector<Word>& terms) {
+    const std::size_t length = characters.size();
+    terms.clear();
+    Word current = valueAt(characters, 0);
+    OperatorCode pending = OperatorCode::Add; // "none" combines like an addition
+    for (std::size_t p = 0; p < length; ++p) {
+        const bool lastCharacter = p + 1 == length;
+        if (!lastCharacter && codes[p] == OperatorCode::Join) {
+            current = joinDigit(current, valueAt(characters, p + 1));
+            continue;
+        }
+        switch (pending) {
+        case OperatorCode::Join:
+        case OperatorCode::Add:
+            terms.push_back(current);
+            break;
+        case OperatorCode::Subtract:
+            terms.push_back(negate(current));
+            break;
+        case OperatorCode::Multiply:
+            terms.back() *= current;
+            break;
+        case OperatorCode::Divide: {
+            const Quotient quotient = divideExactly(terms.back(), current);
+            if (!quotient.exact) {
+                return std::nullopt;
+            }
+            terms.back() = quotient.value;
+            break;
+        }
+        }
+        if (!lastCharacter) {
+            current = valueAt(characters, p + 1);
+            pending = codes[p];
+        }
+    }
+    Word sum = 0;
+    for (Word term : terms) {
+        sum += term;
+    }
+    return sum;
+}
+
+} // namespace
+
+SearchOutcome literalExpressionSearch(const SearchRequest& request, SolutionSink& sink) {
+    const std::vector<std::string_view> characters = splitCharacters(request.digitText);
+    checkSearchableLength(characters.size());
+
+    std::vector<OperatorCode> codes(characters.size() - 1);
+    std::vector<Word> terms;
+    terms.reserve(characters.size() + 1);
+    LineBudget budget(request.lineLimit);
+    const Word target = toWord(request.targetValue);
+
+    const std::uint64_t count = assignmentCount(codes.size());
+    for (std::uint64_t number = 0; number < count; ++number) {
+        decodeAssignment(number, codes);
+        const std::optional<Word> value = evaluate(characters, codes, terms);
+        if (value && *value == target) {
+            sink.addLine(solutionLine(characters, codes, request.targetText));
+            if (budget.spendAndCheckExhausted()) {
+                return SearchOutcome::Capped;
+            }
+        }
+    }
+    return SearchOutcome::Completed;
+}
+
+} // namespace digitry
