@@ -39,7 +39,7 @@ Word valueAt(const std::vector<std::string_view>& characters, std::size_t p) {
 
 // The value of one assignment, or nothing when one of its divisions is inexact.
 std::optional<Word> evaluate(const std::vector<std::string_view>& characters,
-                             const std::vector<OperatorCode>& codes, std::vector<Word>& terms) {
+                             std::span<const OperatorCode> codes, std::vector<Word>& terms) {
     const std::size_t length = characters.size();
     terms.clear();
     Word current = valueAt(characters, 0);
@@ -83,6 +83,14 @@ std::optional<Word> evaluate(const std::vector<std::string_view>& characters,
 }
 
 } // namespace
+
+std::optional<std::int32_t> evaluateAssignment(std::string_view digitText,
+                                               std::span<const OperatorCode> codes) {
+    const std::vector<std::string_view> characters = splitCharacters(digitText);
+    std::vector<Word> terms;
+    const std::optional<Word> value = evaluate(characters, codes, terms);
+    return value ? std::optional<std::int32_t>(toSigned(*value)) : std::nullopt;
+}
 
 SearchOutcome literalExpressionSearch(const SearchRequest& request, SolutionSink& sink) {
     const std::vector<std::string_view> characters = splitCharacters(request.digitText);

@@ -1,0 +1,197 @@
+#include "search/depth_first_search.h"
+
+#include "search/digit_value.h"
+#include "search/expression_walk.h"
+#include "search/line_budget.h"
+#include "search/searchable_length.h"
+#include "search/solution_line.h"
+#include "search/utf8_characters.h"
+#include "search/value_filter.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace digitry {
+
+namespace {
+
+// Suffixes up to this many digits get value sets; a set of 10 digits takes about 1 MB per sign.
+constexpr std::size_t kMaxFilteredSuffix = 10;
+// The top few gaps have so few nodes that sets for their long suffixes would not pay.
+constexpr std::size_t kUnfilteredPrefix = 4;
+
+std::uint64_t powerOfFive(std::size_t exponent) {
+    std::uint64_t power = 1;
+    while (exponent-- > 0) {
+        power *= kOperatorCodeCount;
+    }
+    return power;
+}
+
+// Collects every value an expression over a suffix can take.
+class ValueCollector {
+public:
+    explicit ValueCollector(ValueFilter& filter)
+        : filter_(filter) {}
+    void chose(std::size_t, OperatorCode) {}
+    bool leaf(Word value) {
+        filter_.insert(value);
+        return false;
+    }
+    template <typename Descend> bool afterSum(std::size_t, Pending, Word, Descend descend) {
+        return descend();
+    }
+
+private:
+    ValueFilter& filter_;
+};
+
+// The value sets of the suffixes, one per start digit and sign of its first term. A set costs
+// about as much to build as walking its suffix once, so it is built only after the search has
+// spent that much below it without one: a search that ends early (a cap reached in the first
+// subtrees) never pays for sets it would not use.
+class SuffixFilters {
+public:
+    SuffixFilters(std::span<const Word> digits, const SearchTuning& tuning)
+        : digits_(digits) {
+        const std::size_t length = digits.size();
+        slots_.resize(length);
+        for (std::size_t start = 1; start < length; ++start) {
+            const std::size_t suffix = length - start;
+            const bool eligible = tuning.pruneBySuffixValues && suffix >= 2 &&
+                                  suffix <= kMaxFilteredSuffix && start >= kUnfilteredPrefix;
+            for (Slot& slot : slots_[start]) {
+                slot.eligible = eligible;
+                slot.cost = powerOfFive(suffix - 1);
+                slot.threshold = tuning.buildSetsAtOnce ? 0 : slot.cost;
+            }
+        }
+    }
+
+    struct Slot {
+        std::optional<ValueFilter> filter;
+        bool eligible = false;
+        std::uint64_t cost = 0;      // leaves of the suffix: what building its set takes
+        std::uint64_t threshold = 0; // build once this much has been spent without the set
+        std::uint64_t spent = 0;     // nodes walked below this point without the set
+    };
+
+    Slot& slot(std::size_t start, Pending sign) {
+        return slots_[start][sign == Pending::Minus ? 1 : 0];
+    }
+
+    const ValueFilter& build(Slot& slot, std::size_t start, Pending sign) {
+        slot.filter.emplace(static_cast<std::size_t>(slot.cost));
+        ValueCollector collector(*slot.filter);
+        const std::span<const Word> suffix = digits_.subspan(start);
+        ExpressionWalk<ValueCollector>(suffix, collector).run({0, 0, suffix.front(), sign});
+        ++built_;
+        memoryBytes_ += slot.filter->memoryBytes();
+        return *slot.filter;
+    }
+
+    std::size_t built() const { return built_; }
+    std::size_t memoryBytes() const { return memoryBytes_; }
+
+private:
+    std::span<const Word> digits_;
+    std::vector<std::array<Slot, 2>> slots_;
+    std::size_t built_ = 0;
+    std::size_t memoryBytes_ = 0;
+};
+
+class SolutionFinder {
+public:
+    SolutionFinder(const SearchRequest& request, std::span<const std::string_view> characters,
+                   SuffixFilters& filters, SolutionSink& sink)
+        : target_(toWord(request.targetValue))
+        , targetText_(request.targetText)
+        , characters_(characters)
+        , codes_(characters.size() - 1)
+        , filters_(filters)
+        , sink_(sink)
+        , budget_(request.lineLimit) {}
+
+    void chose(std::size_t gap, OperatorCode code) {
+        codes_[gap] = code;
+        ++nodes_;
+    }
+
+    bool leaf(Word value) {
+        if (value != target_) {
+            return false;
+        }
+        sink_.addLine(solutionLine(characters_, codes_, targetText_));
+        capped_ = budget_.spendAndCheckExhausted();
+        return capped_;
+    }
+
+    template <typename Descend>
+    bool afterSum(std::size_t start, Pending sign, Word closed, Descend descend) {
+        SuffixFilters::Slot& slot = filters_.slot(start, sign);
+        if (!slot.eligible) {
+            return descend();
+        }
+        if (!slot.filter && slot.spent >= slot.threshold) {
+            filters_.build(slot, start, sign);
+        }
+        if (slot.filter) {
+            // The rest must add up to what is still missing from the target.
+            return slot.filter->mayContain(target_ - closed) && descend();
+        }
+        const std::uint64_t before = nodes_;
+        const bool stop = descend();
+        slot.spent += nodes_ - before;
+        return stop;
+    }
+
+    bool capped() const { return capped_; }
+    std::uint64_t nodes() const { return nodes_; }
+
+private:
+    Word target_;
+    std::string_view targetText_;
+    std::span<const std::string_view> characters_;
+    std::vector<OperatorCode> codes_;
+    SuffixFilters& filters_;
+    SolutionSink& sink_;
+    LineBudget budget_;
+    std::uint64_t nodes_ = 0;
+    bool capped_ = false;
+};
+
+std::vector<Word> digitValues(std::span<const std::string_view> characters) {
+    // All characters are read before the search starts, left to right, so a non-digit is
+    // reported as the leftmost one and before any line has been handed over.
+    std::vector<Word> digits;
+    digits.reserve(characters.size());
+    for (std::string_view character : characters) {
+        digits.push_back(static_cast<Word>(digitValue(character)));
+    }
+    return digits;
+}
+
+} // namespace
+
+SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
+                               const SearchTuning& tuning, SearchStatistics* statistics) {
+    const std::vector<std::string_view> characters = splitCharacters(request.digitText);
+    checkSearchableLength(characters.size());
+    const std::vector<Word> digits = digitValues(characters);
+
+    SuffixFilters filters(digits, tuning);
+    SolutionFinder finder(request, characters, filters, sink);
+    ExpressionWalk<SolutionFinder>(digits, finder).run({0, 0, digits.front(), Pending::Plus});
+
+    if (statistics != nullptr) {
+        statistics->nodes = finder.nodes();
+        statistics->filtersBuilt = filters.built();
+        statistics->filterMemoryBytes = filters.memoryBytes();
+    }
+    return finder.capped() ? SearchOutcome::Capped : SearchOutcome::Completed;
+}
+
+} // namespace digitry

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "search/search_outcome.h"
+#include "search/search_request.h"
+#include "search/solution_sink.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace digitry {
+
+struct SearchTuning {
+    // Skip the subtree after a + or - when the rest of the digits cannot make up the difference
+    // to the target. Off gives the plain depth-first search, for comparison.
+    bool pruneBySuffixValues = true;
+    // Build each suffix's value set the first time it could be used, however little the search
+    // has spent without it. Lets tests reach every use of the sets with small inputs.
+    bool buildSetsAtOnce = false;
+};
+
+struct SearchStatistics {
+    std::uint64_t nodes = 0;           // gap choices the walk made
+    std::size_t filtersBuilt = 0;      // suffix value sets built
+    std::size_t filterMemoryBytes = 0; // their size, all together
+};
+
+// The program's engine: the same lines, order, cap and errors as literalExpressionSearch, found
+// by an incremental depth-first walk that cuts subtrees which cannot hold a solution.
+SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
+                               const SearchTuning& tuning = {},
+                               SearchStatistics* statistics = nullptr);
+
+} // namespace digitry

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "search/operator_code.h"
+#include "search/wrapping_arithmetic.h"
+
+#include <cstddef>
+#include <span>
+
+namespace digitry {
+
+// How the number being joined enters its term once it is complete.
+enum class Pending : unsigned char { Plus, Minus, Times, Over };
+
+// Everything an evaluation needs to know about the gaps already decided, so that each step of
+// the walk costs O(1) instead of re-evaluating the expression from its start.
+struct WalkState {
+    Word closed = 0; // sum of the terms closed by a + or -
+    Word factor = 0; // the term so far, for a pending * or /
+    Word number = 0; // the number being joined
+    Pending pending = Pending::Plus;
+};
+
+// The value of the term that the complete current number ends; false for an inexact division.
+constexpr bool closeTerm(const WalkState& s, Word& term) {
+    switch (s.pending) {
+    case Pending::Plus:
+        term = s.number;
+        return true;
+    case Pending::Minus:
+        term = negate(s.number);
+        return true;
+    case Pending::Times:
+        term = s.factor * s.number;
+        return true;
+    case Pending::Over: {
+        const Quotient quotient = divideExactly(s.factor, s.number);
+        term = quotient.value;
+        return quotient.exact;
+    }
+    }
+    return false;
+}
+
+// Depth-first walk over every operator assignment of the gaps of `digits`, trying codes 0 to 4
+// at each gap. With the first gap as the most significant base-5 digit, that visits assignments
+// in increasing assignment number, so lines come out in the required order.
+//
+// The policy decides what happens at the leaves and after each + or -:
+//   void chose(std::size_t gap, OperatorCode code);
+//   bool leaf(Word value);                             // true: stop the walk
+//   template <class Descend>
+//   bool afterSum(std::size_t start, Pending sign, Word closed, Descend descend);
+// afterSum may skip the subtree of the suffix that starts at digit `start` (return false) or
+// run it (return descend()).
+template <typename Policy> class ExpressionWalk {
+public:
+    ExpressionWalk(std::span<const Word> digits, Policy& policy)
+        : digits_(digits)
+        , policy_(policy) {}
+
+    // Walks every assignment from the start state, whose number is the first digit.
+    bool run(const WalkState& start) {
+        if (digits_.size() == 1) {
+            Word term = 0;
+            return closeTerm(start, term) && policy_.leaf(start.closed + term);
+        }
+        return fromGap(0, start);
+    }
+
+private:
+    bool fromGap(std::size_t gap, const WalkState& s) {
+        if (gap + 2 == digits_.size()) {
+            return lastGap(gap, s);
+        }
+        const Word next = digits_[gap + 1];
+        policy_.chose(gap, OperatorCode::Join);
+        if (fromGap(gap + 1, {s.closed, s.factor, joinDigit(s.number, next), s.pending})) {
+            return true;
+        }
+        Word term = 0;
+        if (!closeTerm(s, term)) {
+            return false; // every assignment below that ends this number is rejected
+        }
+        const Word closed = s.closed + term;
+        policy_.chose(gap, OperatorCode::Add);
+        if (policy_.afterSum(gap + 1, Pending::Plus, closed, [&] {
+                return fromGap(gap + 1, {closed, 0, next, Pending::Plus});
+            })) {
+            return true;
+        }
+        policy_.chose(gap, OperatorCode::Subtract);
+        if (policy_.afterSum(gap + 1, Pending::Minus, closed, [&] {
+                return fromGap(gap + 1, {closed, 0, next, Pending::Minus});
+            })) {
+            return true;
+        }
+        policy_.chose(gap, OperatorCode::Multiply);
+        if (fromGap(gap + 1, {s.closed, term, next, Pending::Times})) {
+            return true;
+        }
+        policy_.chose(gap, OperatorCode::Divide);
+        return fromGap(gap + 1, {s.closed, term, next, Pending::Over});
+    }
+
+    // The five leaves under the last gap, evaluated directly.
+    bool lastGap(std::size_t gap, const WalkState& s) {
+        const Word next = digits_[gap + 1];
+        Word term = 0;
+        policy_.chose(gap, OperatorCode::Join);
+        const WalkState joined{s.closed, s.factor, joinDigit(s.number, next), s.pending};
+        if (closeTerm(joined, term) && policy_.leaf(s.closed + term)) {
+            return true;
+        }
+        if (!closeTerm(s, term)) {
+            return false;
+        }
+        const Word closed = s.closed + term;
+        policy_.chose(gap, OperatorCode::Add);
+        if (policy_.leaf(closed + next)) {
+            return true;
+        }
+        policy_.chose(gap, OperatorCode::Subtract);
+        if (policy_.leaf(closed - next)) {
+            return true;
+        }
+        policy_.chose(gap, OperatorCode::Multiply);
+        if (policy_.leaf(s.closed + term * next)) {
+            return true;
+        }
+        const Quotient quotient = divideExactly(term, next);
+        policy_.chose(gap, OperatorCode::Divide);
+        return quotient.exact && policy_.leaf(s.closed + quotient.value);
+    }
+
+    std::span<const Word> digits_;
+    Policy& policy_;
+};
+
+} // namespace digitry

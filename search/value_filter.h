@@ -1,0 +1,38 @@
+#pragma once
+
+#include "search/wrapping_arithmetic.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace digitry {
+
+// A set of 32-bit values kept as a hashed bitmap: it may answer "maybe" for a value it never
+// saw, never "no" for one it did. The search uses that to skip only subtrees that cannot hold a
+// solution.
+class ValueFilter {
+public:
+    // Room for about `expectedValues` insertions; the bitmap has a power-of-two size.
+    explicit ValueFilter(std::size_t expectedValues);
+
+    void insert(Word value) {
+        const std::uint32_t slot = slotOf(value);
+        bits_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    }
+    bool mayContain(Word value) const {
+        const std::uint32_t slot = slotOf(value);
+        return ((bits_[slot / 64] >> (slot % 64)) & 1U) != 0;
+    }
+
+    std::size_t memoryBytes() const { return bits_.size() * sizeof(std::uint64_t); }
+
+private:
+    // Fibonacci hashing: spreads runs of nearby values, the common case, over the whole bitmap.
+    std::uint32_t slotOf(Word value) const { return (value * 0x9E3779B1U) >> shift_; }
+
+    unsigned shift_;
+    std::vector<std::uint64_t> bits_;
+};
+
+} // namespace digitry

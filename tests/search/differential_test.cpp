@@ -1,0 +1,195 @@
+// The program's engine against the literal reference, byte for byte: the lines, their order,
+// the outcome and any error.
+#include "named_case.h"
+#include "recording_sink.h"
+#include "search/depth_first_search.h"
+#include "search/literal_search.h"
+#include "search/value_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace digitry {
+namespace {
+
+struct Run {
+    std::optional<SearchOutcome> outcome;
+    std::vector<std::string> lines;
+    std::string error;
+};
+
+template <typename Engine> Run runEngine(Engine engine, const SearchRequest& request) {
+    Run run;
+    testing::RecordingSink sink;
+    try {
+        run.outcome = engine(request, sink);
+    } catch (const std::exception& error) {
+        run.error = error.what();
+    }
+    run.lines = std::move(sink.lines);
+    return run;
+}
+
+struct Tuning : testing::NamedCase {
+    SearchTuning tuning;
+};
+
+const Tuning kTunings[] = {
+    {{"Default"}, {}},
+    {{"SetsAtOnce"}, {true, true}},
+    {{"NoPruning"}, {false, false}},
+};
+
+// Compares every tuning of the engine with the reference on one request.
+void expectSameAsReference(const SearchRequest& request) {
+    const Run expected = runEngine(&literalExpressionSearch, request);
+    for (const Tuning& t : kTunings) {
+        const Run actual =
+            runEngine([&](const SearchRequest& r,
+                          SolutionSink& s) { return depthFirstSearch(r, s, t.tuning); },
+                      request);
+        ASSERT_EQ(actual.error, expected.error) << t.name << " " << request.digitText;
+        ASSERT_EQ(actual.outcome, expected.outcome) << t.name << " " << request.digitText;
+        ASSERT_EQ(actual.lines, expected.lines)
+            << t.name << " digits " << request.digitText << " target " << request.targetText;
+    }
+}
+
+void expectSameAsReference(const std::string& digits, std::int32_t target,
+                           std::size_t limit = kDefaultLineLimit) {
+    const std::string targetText = std::to_string(target);
+    expectSameAsReference({target, targetText, digits, limit});
+}
+
+TEST(Differential, EveryShortTextOverASmallAlphabet) {
+    const std::string alphabet = "0129";
+    std::vector<std::string> texts = {""};
+    for (std::size_t length = 1; length <= 5; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& text : texts) {
+            for (char c : alphabet) {
+                longer.push_back(text + c);
+            }
+        }
+        texts = std::move(longer);
+        for (const std::string& text : texts) {
+            for (std::int32_t target : {0, 1, -1, 9, 10, 18}) {
+                expectSameAsReference(text, target, 0);
+            }
+        }
+    }
+}
+
+// A value some assignment of the text takes, so that the target is hit at least once.
+std::int32_t valueOfRandomAssignment(const std::string& digits, std::mt19937& random) {
+    std::uniform_int_distribution<int> code(0, kOperatorCodeCount - 1);
+    for (;;) {
+        std::vector<OperatorCode> codes(digits.size() - 1);
+        for (OperatorCode& c : codes) {
+            c = static_cast<OperatorCode>(code(random));
+        }
+        if (const std::optional<std::int32_t> value = evaluateAssignment(digits, codes)) {
+            return *value;
+        }
+    }
+}
+
+std::string randomDigits(std::size_t length, std::mt19937& random) {
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+        text.push_back(static_cast<char>('0' + digit(random)));
+    }
+    return text;
+}
+
+TEST(Differential, RandomTextsHalfWithTargetsThatAreHit) {
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::int32_t> anyTarget(-2000, 2000);
+    // Mostly short texts, where the reference is quick; a few long ones where the value sets
+    // of the engine take part.
+    for (int i = 0; i < 3000; ++i) {
+        const std::size_t length = i < 2960 ? 1 + static_cast<std::size_t>(i % 8) : 9 + i % 2;
+        const std::string digits = randomDigits(length, random);
+        const std::int32_t target =
+            i % 2 == 0 ? valueOfRandomAssignment(digits, random) : anyTarget(random);
+        expectSameAsReference(digits, target, 0);
+    }
+}
+
+struct WrapCase : testing::NamedCase {
+    std::string digits;
+    std::int32_t target;
+};
+
+class DifferentialWrapAround : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(DifferentialWrapAround, SameLines) {
+    expectSameAsReference(GetParam().digits, GetParam().target, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DifferentialWrapAround,
+                         ::testing::Values(WrapCase{{"JoinedWrapsToTen"}, "4294967306", 10},
+                                           WrapCase{{"JoinedWrapsToMinusOne"}, "4294967295", -1},
+                                           WrapCase{
+                                               {"JoinedWrapsToIntMin"}, "2147483648", INT32_MIN},
+                                           WrapCase{{"ProductsWrap"}, "99999999999", 1},
+                                           WrapCase{{"NinesToMinusOne"}, "99999999999", -1},
+                                           WrapCase{{"TwelveDigits"}, "987654321098", 0}),
+                         testing::RowName{});
+
+struct CapCase : testing::NamedCase {
+    std::string digits;
+    std::int32_t target;
+    std::size_t limit;
+};
+
+class DifferentialCap : public ::testing::TestWithParam<CapCase> {};
+
+TEST_P(DifferentialCap, SameLinesUpToTheCap) {
+    expectSameAsReference(GetParam().digits, GetParam().target, GetParam().limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, DifferentialCap,
+                         ::testing::Values(CapCase{{"OneLine"}, "111111111", 1, 1},
+                                           CapCase{{"FiveLines"}, "123456789", 100, 5},
+                                           CapCase{{"HundredLines"}, "111111111", 1, 100},
+                                           CapCase{{"HundredOfNinetySeven"}, "123456789", 100, 100},
+                                           CapCase{{"CapAtLastSolution"}, "99999", 10, 20}),
+                         testing::RowName{});
+
+TEST(Differential, ErrorsBeforeAnyLine) {
+    for (const char* digits : {"9a9", "1111111111a", "", "123456789012345", "1\xd9\xa3", "\xff"}) {
+        expectSameAsReference(digits, 11);
+    }
+}
+
+TEST(ValueFilter, NeverForgetsAValue) {
+    std::mt19937 random(7);
+    ValueFilter filter(1000);
+    std::vector<Word> values;
+    for (int i = 0; i < 5000; ++i) {
+        values.push_back(static_cast<Word>(random()));
+        filter.insert(values.back());
+    }
+    for (Word value : values) {
+        ASSERT_TRUE(filter.mayContain(value)) << value;
+    }
+}
+
+TEST(DepthFirstSearch, FourteenDigitsAreSearched) {
+    // Beyond the reference's reach in a test; the joined number wraps to the target.
+    testing::RecordingSink sink;
+    const SearchOutcome outcome =
+        depthFirstSearch({1942892530, "1942892530", "12345678901234", 1}, sink);
+    EXPECT_EQ(outcome, SearchOutcome::Capped);
+    EXPECT_EQ(sink.lines, std::vector<std::string>{"12345678901234 = 1942892530"});
+}
+
+} // namespace
+} // namespace digitry
