@@ -2,3 +2,4 @@
 # shellcheck shell=bash
 build_packages=(cmake ninja-build g++ pkg-config)
 test_packages=(googletest libgtest-dev libgmock-dev)
+bench_packages=(libbenchmark-dev)

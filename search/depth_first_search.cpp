@@ -44,6 +44,7 @@ public:
     template <typename Descend> bool afterSum(std::size_t, Pending, Word, Descend descend) {
         return descend();
     }
+    bool zeroTermMayReach(std::size_t, Word) { return true; }
 
 private:
     ValueFilter& filter_;
@@ -93,6 +94,7 @@ public:
         return *slot.filter;
     }
 
+    Word digit(std::size_t index) const { return digits_[index]; }
     std::size_t built() const { return built_; }
     std::size_t memoryBytes() const { return memoryBytes_; }
 
@@ -146,6 +148,25 @@ public:
         const bool stop = descend();
         slot.spent += nodes_ - before;
         return stop;
+    }
+
+    bool zeroTermMayReach(std::size_t start, Word closed) {
+        const Word missing = target_ - closed;
+        if (missing == 0) {
+            return true; // the term may run to the end
+        }
+        const std::size_t last = characters_.size() - 1;
+        for (std::size_t next = start + 1; next < last; ++next) {
+            for (Pending sign : {Pending::Plus, Pending::Minus}) {
+                const SuffixFilters::Slot& slot = filters_.slot(next, sign);
+                if (!slot.filter || slot.filter->mayContain(missing)) {
+                    return true;
+                }
+            }
+        }
+        // A + or - before the last digit leaves that digit alone as the last term.
+        const Word lastDigit = filters_.digit(last);
+        return start < last && (missing == lastDigit || missing == negate(lastDigit));
     }
 
     bool capped() const { return capped_; }

@@ -50,8 +50,11 @@ constexpr bool closeTerm(const WalkState& s, Word& term) {
 //   bool leaf(Word value);                             // true: stop the walk
 //   template <class Descend>
 //   bool afterSum(std::size_t start, Pending sign, Word closed, Descend descend);
+//   bool zeroTermMayReach(std::size_t start, Word closed);
 // afterSum may skip the subtree of the suffix that starts at digit `start` (return false) or
-// run it (return descend()).
+// run it (return descend()). zeroTermMayReach is asked before a * or / that follows a term of
+// 0: the term stays 0 whatever comes until the next + or -, so the whole subtree adds nothing
+// to `closed` but the suffixes after that + or -; false skips it.
 template <typename Policy> class ExpressionWalk {
 public:
     ExpressionWalk(std::span<const Word> digits, Policy& policy)
@@ -93,6 +96,9 @@ private:
                 return fromGap(gap + 1, {closed, 0, next, Pending::Minus});
             })) {
             return true;
+        }
+        if (term == 0 && !policy_.zeroTermMayReach(gap + 1, s.closed)) {
+            return false;
         }
         policy_.chose(gap, OperatorCode::Multiply);
         if (fromGap(gap + 1, {s.closed, term, next, Pending::Times})) {
