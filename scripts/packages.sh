@@ -1,5 +1,8 @@
 # Debian packages the project needs, sourced by the scripts that build it.
 # shellcheck shell=bash
-build_packages=(cmake ninja-build g++ pkg-config)
-test_packages=(googletest libgtest-dev libgmock-dev)
+core_packages=(cmake ninja-build g++ pkg-config)
+# Qt 6 Widgets, and the condensed face that stands in for the window's Windows font.
+window_packages=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
+test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3)
 bench_packages=(libbenchmark-dev)
+screenshot_packages=(xvfb xauth xdotool imagemagick)

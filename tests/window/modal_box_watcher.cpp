@@ -1,0 +1,47 @@
+#include "modal_box_watcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <utility>
+
+namespace digitry::testing {
+
+ModalBoxWatcher::ModalBoxWatcher(std::function<int()> probe)
+    : probe_(std::move(probe)) {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &ModalBoxWatcher::poll);
+    timer_.start();
+}
+
+void ModalBoxWatcher::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    timer_.stop();
+    SeenBox s;
+    s.title = box->windowTitle();
+    s.text = box->text();
+    s.icon = box->icon();
+    for (QAbstractButton* button : box->buttons()) {
+        s.buttons << button->text();
+    }
+    s.okIsDefault = box->defaultButton() != nullptr && box->defaultButton()->text() == u"OK";
+    s.okIsEscape = box->escapeButton() != nullptr && box->escapeButton()->text() == u"OK";
+    s.applicationModal = box->windowModality() == Qt::ApplicationModal;
+    if (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+        s.cursor = cursor->shape();
+    }
+    if (probe_) {
+        s.listCountWhileShown = probe_();
+    }
+    seen = s;
+    QTest::keyClick(box, Qt::Key_Escape);
+}
+
+} // namespace digitry::testing

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace digitry::testing {
+
+// What a modal message box showed, read while it was open.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool okIsDefault = false;
+    bool okIsEscape = false;
+    bool applicationModal = false;
+    std::optional<Qt::CursorShape> cursor; // the override cursor while shown, if any
+    int listCountWhileShown = -1;
+};
+
+// Watches for the next modal message box, records it, and closes it with Escape, so that a
+// test can run a command that waits on one.
+class ModalBoxWatcher : public QObject {
+public:
+    // `probe` runs while the box is open, for the test to look at the window behind it.
+    explicit ModalBoxWatcher(std::function<int()> probe = {});
+
+    std::optional<SeenBox> seen;
+
+private:
+    void poll();
+
+    QTimer timer_;
+    std::function<int()> probe_;
+};
+
+} // namespace digitry::testing

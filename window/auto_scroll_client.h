@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace digitry::window {
+
+// The scrolled client area of the form. It never gets smaller than the extent of its fixed
+// components, so a smaller window scrolls them all together, and it keeps the banner along its
+// bottom edge at its full width.
+class AutoScrollClient final : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    // The banner keeps its height; the extent is worked out from every other child.
+    void setBanner(QWidget* banner);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeBanner();
+
+    QWidget* banner_ = nullptr;
+};
+
+} // namespace digitry::window

@@ -1,0 +1,52 @@
+#include "window/form_solve_view.h"
+
+#include "window/application_cursor.h"
+#include "window/notice_box.h"
+#include "window/tform1.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QString>
+
+namespace digitry::window {
+
+std::string FormSolveView::targetText() const {
+    return form_.TargetEdt->text().toStdString();
+}
+
+std::string FormSolveView::digitText() const {
+    return form_.SourceEdt->text().toStdString();
+}
+
+void FormSolveView::clearSolutions() {
+    form_.SolutionBox->clear();
+}
+
+void FormSolveView::addSolution(const std::string& line) {
+    QListWidget* list = form_.SolutionBox;
+    auto* item = new QListWidgetItem(QString::fromStdString(line));
+    item->setSizeHint(QSize(0, list->property("itemHeight").toInt()));
+    list->addItem(item);
+    // The search holds the event loop, so lay out and paint the list now, not later, for the
+    // user to watch the lines arrive.
+    list->doItemsLayout();
+    list->viewport()->repaint();
+}
+
+std::size_t FormSolveView::solutionCount() const {
+    return static_cast<std::size_t>(form_.SolutionBox->count());
+}
+
+void FormSolveView::showBusyCursor() {
+    window::showBusyCursor();
+}
+
+void FormSolveView::restoreCursor() noexcept {
+    restorePreviousCursor();
+}
+
+void FormSolveView::showNotice(const std::string& text) {
+    window::showNotice(QString::fromStdString(text));
+}
+
+} // namespace digitry::window
