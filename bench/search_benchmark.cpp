@@ -73,6 +73,7 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
     }
     if (engine == Engine::Program) {
         state.counters["set_KiB"] = static_cast<double>(statistics.filterMemoryBytes) / 1024.0;
+        state.counters["dead_KiB"] = static_cast<double>(statistics.deadStateMemoryBytes) / 1024.0;
         state.counters["sets"] = static_cast<double>(statistics.filtersBuilt);
         state.counters["nodes"] = static_cast<double>(statistics.nodes);
     }

@@ -1,5 +1,6 @@
 #include "search/depth_first_search.h"
 
+#include "search/dead_states.h"
 #include "search/digit_value.h"
 #include "search/expression_walk.h"
 #include "search/line_budget.h"
@@ -45,6 +46,9 @@ public:
         return descend();
     }
     bool zeroTermMayReach(std::size_t, Word) { return true; }
+    template <typename Descend> bool visit(std::size_t, const WalkState&, Descend descend) {
+        return descend();
+    }
 
 private:
     ValueFilter& filter_;
@@ -105,6 +109,10 @@ private:
     std::size_t memoryBytes_ = 0;
 };
 
+// States are remembered only where the subtree below them is large enough to be worth a
+// table look-up: at least this many digits still to come.
+constexpr std::size_t kMinRememberedSuffix = 8;
+
 class SolutionFinder {
 public:
     SolutionFinder(const SearchRequest& request, std::span<const std::string_view> characters,
@@ -127,6 +135,7 @@ public:
             return false;
         }
         sink_.addLine(solutionLine(characters_, codes_, targetText_));
+        ++linesFound_;
         capped_ = budget_.spendAndCheckExhausted();
         return capped_;
     }
@@ -169,8 +178,24 @@ public:
         return start < last && (missing == lastDigit || missing == negate(lastDigit));
     }
 
+    template <typename Descend> bool visit(std::size_t gap, const WalkState& s, Descend descend) {
+        if (gap + kMinRememberedSuffix > characters_.size()) {
+            return descend();
+        }
+        if (dead_.contains(gap, s)) {
+            return false;
+        }
+        const std::size_t before = linesFound_;
+        const bool stop = descend();
+        if (!stop && linesFound_ == before) {
+            dead_.insert(gap, s);
+        }
+        return stop;
+    }
+
     bool capped() const { return capped_; }
     std::uint64_t nodes() const { return nodes_; }
+    std::size_t deadStateMemoryBytes() const { return dead_.memoryBytes(); }
 
 private:
     Word target_;
@@ -181,7 +206,9 @@ private:
     SolutionSink& sink_;
     LineBudget budget_;
     std::uint64_t nodes_ = 0;
+    std::size_t linesFound_ = 0;
     bool capped_ = false;
+    DeadStates dead_;
 };
 
 std::vector<Word> digitValues(std::span<const std::string_view> characters) {
@@ -211,6 +238,7 @@ SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
         statistics->nodes = finder.nodes();
         statistics->filtersBuilt = filters.built();
         statistics->filterMemoryBytes = filters.memoryBytes();
+        statistics->deadStateMemoryBytes = finder.deadStateMemoryBytes();
     }
     return finder.capped() ? SearchOutcome::Capped : SearchOutcome::Completed;
 }

@@ -19,9 +19,10 @@ struct SearchTuning {
 };
 
 struct SearchStatistics {
-    std::uint64_t nodes = 0;           // gap choices the walk made
-    std::size_t filtersBuilt = 0;      // suffix value sets built
-    std::size_t filterMemoryBytes = 0; // their size, all together
+    std::uint64_t nodes = 0;              // gap choices the walk made
+    std::size_t filtersBuilt = 0;         // suffix value sets built
+    std::size_t filterMemoryBytes = 0;    // their size, all together
+    std::size_t deadStateMemoryBytes = 0; // the table of states known to hold no solution
 };
 
 // The program's engine: the same lines, order, cap and errors as literalExpressionSearch, found

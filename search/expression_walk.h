@@ -75,6 +75,10 @@ private:
         if (gap + 2 == digits_.size()) {
             return lastGap(gap, s);
         }
+        return policy_.visit(gap, s, [&] { return expand(gap, s); });
+    }
+
+    bool expand(std::size_t gap, const WalkState& s) {
         const Word next = digits_[gap + 1];
         policy_.chose(gap, OperatorCode::Join);
         if (fromGap(gap + 1, {s.closed, s.factor, joinDigit(s.number, next), s.pending})) {
