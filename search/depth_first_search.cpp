@@ -20,6 +20,7 @@ namespace digitry {
 namespace {
 
 // Suffixes up to this many digits get value sets; a set of 10 digits takes about 1 MB per sign.
+// More would also break the sign rule of ValueCollector.
 constexpr std::size_t kMaxFilteredSuffix = 10;
 // The top few gaps have so few nodes that sets for their long suffixes would not pay.
 constexpr std::size_t kUnfilteredPrefix = 4;
@@ -32,18 +33,31 @@ std::uint64_t powerOfFive(std::size_t exponent) {
     return power;
 }
 
-// Collects every value an expression over a suffix can take.
+// Collects every value an expression over a suffix can take, with its first term as it is
+// and negated, in one walk: the negated first term changes the value by minus twice that term.
+// That holds as long as the first term never reaches INT_MIN before a division, where negation
+// and division would not commute; a term of up to 9 digits cannot (its factors of two stay
+// below 2^30), which kMaxFilteredSuffix keeps true.
 class ValueCollector {
 public:
-    explicit ValueCollector(ValueFilter& filter)
-        : filter_(filter) {}
+    ValueCollector(ValueFilter& plus, ValueFilter& minus)
+        : plus_(plus)
+        , minus_(minus) {}
     void chose(std::size_t, OperatorCode) {}
     bool leaf(Word value) {
-        filter_.insert(value);
+        plus_.insert(value);
+        minus_.insert(firstTermOpen_ ? negate(value) : value - 2 * firstTerm_);
         return false;
     }
-    template <typename Descend> bool afterSum(std::size_t, Pending, Word, Descend descend) {
-        return descend();
+    template <typename Descend> bool afterSum(std::size_t, Pending, Word closed, Descend descend) {
+        if (!firstTermOpen_) {
+            return descend();
+        }
+        firstTermOpen_ = false;
+        firstTerm_ = closed;
+        descend();
+        firstTermOpen_ = true;
+        return false;
     }
     bool zeroTermMayReach(std::size_t, Word) { return true; }
     template <typename Descend> bool visit(std::size_t, const WalkState&, Descend descend) {
@@ -51,7 +65,10 @@ public:
     }
 
 private:
-    ValueFilter& filter_;
+    ValueFilter& plus_;
+    ValueFilter& minus_;
+    bool firstTermOpen_ = true;
+    Word firstTerm_ = 0;
 };
 
 // The value sets of the suffixes, one per start digit and sign of its first term. A set costs
@@ -66,8 +83,8 @@ public:
         slots_.resize(length);
         for (std::size_t start = 1; start < length; ++start) {
             const std::size_t suffix = length - start;
-            const bool eligible = tuning.pruneBySuffixValues && suffix >= 2 &&
-                                  suffix <= kMaxFilteredSuffix && start >= kUnfilteredPrefix;
+            const bool eligible = tuning.pruning && suffix >= 2 && suffix <= kMaxFilteredSuffix &&
+                                  start >= kUnfilteredPrefix;
             for (Slot& slot : slots_[start]) {
                 slot.eligible = eligible;
                 slot.cost = powerOfFive(suffix - 1);
@@ -88,14 +105,18 @@ public:
         return slots_[start][sign == Pending::Minus ? 1 : 0];
     }
 
-    const ValueFilter& build(Slot& slot, std::size_t start, Pending sign) {
-        slot.filter.emplace(static_cast<std::size_t>(slot.cost));
-        ValueCollector collector(*slot.filter);
+    // Builds the sets of both signs of the suffix at `start`; they take one walk together.
+    void build(std::size_t start) {
+        Slot& plus = slots_[start][0];
+        Slot& minus = slots_[start][1];
+        plus.filter.emplace(static_cast<std::size_t>(plus.cost));
+        minus.filter.emplace(static_cast<std::size_t>(minus.cost));
+        ValueCollector collector(*plus.filter, *minus.filter);
         const std::span<const Word> suffix = digits_.subspan(start);
-        ExpressionWalk<ValueCollector>(suffix, collector).run({0, 0, suffix.front(), sign});
-        ++built_;
-        memoryBytes_ += slot.filter->memoryBytes();
-        return *slot.filter;
+        ExpressionWalk<ValueCollector>(suffix, collector)
+            .run({0, 0, suffix.front(), Pending::Plus});
+        built_ += 2;
+        memoryBytes_ += plus.filter->memoryBytes() + minus.filter->memoryBytes();
     }
 
     Word digit(std::size_t index) const { return digits_[index]; }
@@ -116,24 +137,32 @@ constexpr std::size_t kMinRememberedSuffix = 8;
 class SolutionFinder {
 public:
     SolutionFinder(const SearchRequest& request, std::span<const std::string_view> characters,
-                   SuffixFilters& filters, SolutionSink& sink)
+                   SuffixFilters& filters, bool rememberDeadStates, SolutionSink& sink)
         : target_(toWord(request.targetValue))
         , targetText_(request.targetText)
         , characters_(characters)
         , codes_(characters.size() - 1)
         , filters_(filters)
         , sink_(sink)
-        , budget_(request.lineLimit) {}
+        , budget_(request.lineLimit)
+        , rememberDeadStates_(rememberDeadStates) {}
 
     void chose(std::size_t gap, OperatorCode code) {
         codes_[gap] = code;
-        ++nodes_;
+        if (gap + 2 < characters_.size()) {
+            ++nodes_; // the last gap's leaves are counted by sought()
+        }
     }
 
-    bool leaf(Word value) {
-        if (value != target_) {
-            return false;
-        }
+    static constexpr bool kSeeksOneValue = true;
+    Word sought() {
+        nodes_ += kOperatorCodeCount; // the leaves tested, counted as if each were chosen
+        return target_;
+    }
+
+    bool leaf(Word value) { return value == target_ && found(); }
+
+    bool found() {
         sink_.addLine(solutionLine(characters_, codes_, targetText_));
         ++linesFound_;
         capped_ = budget_.spendAndCheckExhausted();
@@ -147,7 +176,7 @@ public:
             return descend();
         }
         if (!slot.filter && slot.spent >= slot.threshold) {
-            filters_.build(slot, start, sign);
+            filters_.build(start);
         }
         if (slot.filter) {
             // The rest must add up to what is still missing from the target.
@@ -179,7 +208,7 @@ public:
     }
 
     template <typename Descend> bool visit(std::size_t gap, const WalkState& s, Descend descend) {
-        if (gap + kMinRememberedSuffix > characters_.size()) {
+        if (!rememberDeadStates_ || gap + kMinRememberedSuffix > characters_.size()) {
             return descend();
         }
         if (dead_.contains(gap, s)) {
@@ -208,6 +237,7 @@ private:
     std::uint64_t nodes_ = 0;
     std::size_t linesFound_ = 0;
     bool capped_ = false;
+    bool rememberDeadStates_;
     DeadStates dead_;
 };
 
@@ -231,7 +261,7 @@ SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
     const std::vector<Word> digits = digitValues(characters);
 
     SuffixFilters filters(digits, tuning);
-    SolutionFinder finder(request, characters, filters, sink);
+    SolutionFinder finder(request, characters, filters, tuning.pruning, sink);
     ExpressionWalk<SolutionFinder>(digits, finder).run({0, 0, digits.front(), Pending::Plus});
 
     if (statistics != nullptr) {

@@ -10,9 +10,11 @@
 namespace digitry {
 
 struct SearchTuning {
-    // Skip the subtree after a + or - when the rest of the digits cannot make up the difference
-    // to the target. Off gives the plain depth-first search, for comparison.
-    bool pruneBySuffixValues = true;
+    // Skip subtrees that cannot hold a solution: after a + or - when the rest of the digits
+    // cannot make up the difference to the target, after a term of 0 likewise, and at states
+    // already known to lead nowhere. Off gives the plain depth-first search, for comparison;
+    // it still cuts at inexact divisions.
+    bool pruning = true;
     // Build each suffix's value set the first time it could be used, however little the search
     // has spent without it. Lets tests reach every use of the sets with small inputs.
     bool buildSetsAtOnce = false;

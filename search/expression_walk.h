@@ -51,6 +51,12 @@ constexpr bool closeTerm(const WalkState& s, Word& term) {
 //   template <class Descend>
 //   bool afterSum(std::size_t start, Pending sign, Word closed, Descend descend);
 //   bool zeroTermMayReach(std::size_t start, Word closed);
+// A policy that looks for one value rather than collecting all of them also has
+//   static constexpr bool kSeeksOneValue = true;
+//   Word sought() const;                                // asked once for the five leaves
+//   bool found();                                       // the leaf just chosen has it
+// and the leaves under the last gap are then tested against it instead of evaluated, which
+// spares a division at most of them.
 // afterSum may skip the subtree of the suffix that starts at digit `start` (return false) or
 // run it (return descend()). zeroTermMayReach is asked before a * or / that follows a term of
 // 0: the term stays 0 whatever comes until the next + or -, so the whole subtree adds nothing
@@ -112,8 +118,80 @@ private:
         return fromGap(gap + 1, {s.closed, term, next, Pending::Over});
     }
 
-    // The five leaves under the last gap, evaluated directly.
+    template <typename P> static constexpr bool seeksOneValue() {
+        if constexpr (requires { P::kSeeksOneValue; }) {
+            return P::kSeeksOneValue;
+        } else {
+            return false;
+        }
+    }
+
+    // The five leaves under the last gap.
     bool lastGap(std::size_t gap, const WalkState& s) {
+        if constexpr (seeksOneValue<Policy>()) {
+            return lastGapSeeking(gap, s);
+        } else {
+            return lastGapEvaluating(gap, s);
+        }
+    }
+
+    // Whether the term that the state's complete number ends has the value `wanted`. A
+    // quotient is checked by multiplying back first, so the division runs only for a likely
+    // match.
+    static bool termIs(const WalkState& s, Word wanted) {
+        if (s.pending == Pending::Over) {
+            if (wanted * s.number != s.factor) {
+                return false;
+            }
+            const Quotient quotient = divideExactly(s.factor, s.number);
+            return quotient.exact && quotient.value == wanted;
+        }
+        Word term = 0;
+        closeTerm(s, term);
+        return term == wanted;
+    }
+
+    bool lastGapSeeking(std::size_t gap, const WalkState& s) {
+        const Word next = digits_[gap + 1];
+        const Word missing = policy_.sought() - s.closed; // what the last term must be
+        const WalkState joined{s.closed, s.factor, joinDigit(s.number, next), s.pending};
+        if (termIs(joined, missing)) {
+            policy_.chose(gap, OperatorCode::Join);
+            if (policy_.found()) {
+                return true;
+            }
+        }
+        Word term = 0;
+        if (!closeTerm(s, term)) {
+            return false;
+        }
+        const Word rest = missing - term; // what the last digit's term must be after a + or -
+        if (rest == next) {
+            policy_.chose(gap, OperatorCode::Add);
+            if (policy_.found()) {
+                return true;
+            }
+        }
+        if (rest == negate(next)) {
+            policy_.chose(gap, OperatorCode::Subtract);
+            if (policy_.found()) {
+                return true;
+            }
+        }
+        if (term * next == missing) {
+            policy_.chose(gap, OperatorCode::Multiply);
+            if (policy_.found()) {
+                return true;
+            }
+        }
+        if (termIs({s.closed, term, next, Pending::Over}, missing)) {
+            policy_.chose(gap, OperatorCode::Divide);
+            return policy_.found();
+        }
+        return false;
+    }
+
+    bool lastGapEvaluating(std::size_t gap, const WalkState& s) {
         const Word next = digits_[gap + 1];
         Word term = 0;
         policy_.chose(gap, OperatorCode::Join);
@@ -126,11 +204,13 @@ private:
         }
         const Word closed = s.closed + term;
         policy_.chose(gap, OperatorCode::Add);
-        if (policy_.leaf(closed + next)) {
+        if (policy_.afterSum(gap + 1, Pending::Plus, closed,
+                             [&] { return policy_.leaf(closed + next); })) {
             return true;
         }
         policy_.chose(gap, OperatorCode::Subtract);
-        if (policy_.leaf(closed - next)) {
+        if (policy_.afterSum(gap + 1, Pending::Minus, closed,
+                             [&] { return policy_.leaf(closed - next); })) {
             return true;
         }
         policy_.chose(gap, OperatorCode::Multiply);

@@ -46,33 +46,33 @@ const std::string kNoticeOf100 = "More than 100 solutions, first 100 shown\n";
 INSTANTIATE_TEST_SUITE_P(
     Runs, DigitrySolve,
     ::testing::Values(
-        RunCase{"StartInputs", {"10", "99999"}, 0, 20, "", ""},
-        RunCase{"NoSolutions", {"3", "123"}, 0, 1, "No solutions found\n", ""},
-        RunCase{"CappedNoticeOnStderr", {"1", "111111111"}, 0, 100, "", kNoticeOf100},
-        RunCase{"LimitNamedInNotice",
+        RunCase{{"StartInputs"}, {"10", "99999"}, 0, 20, "", ""},
+        RunCase{{"NoSolutions"}, {"3", "123"}, 0, 1, "No solutions found\n", ""},
+        RunCase{{"CappedNoticeOnStderr"}, {"1", "111111111"}, 0, 100, "", kNoticeOf100},
+        RunCase{{"LimitNamedInNotice"},
                 {"--limit", "5", "1", "111111111"},
                 0,
                 5,
                 "",
                 "More than 5 solutions, first 5 shown\n"},
-        RunCase{"LimitZeroNeverCaps", {"--limit", "0", "1", "1111111"}, 0, 1243, "", ""},
-        RunCase{"NegativeTargetWithoutDoubleDash", {"-5", "123"}, 0, 0, "1-2*3 = -5\n", ""},
-        RunCase{"BadTarget", {"abc", "123"}, 1, 0, "", "'abc' is not a valid integer value.\n"},
-        RunCase{"EmptyDigits", {"10", ""}, 1, 0, "", "Range check error.\n"},
-        RunCase{"LetterInDigits", {"10", "9a9"}, 1, 0, "", "'a' is not a valid integer value.\n"},
-        RunCase{"NonAsciiDigit",
+        RunCase{{"LimitZeroNeverCaps"}, {"--limit", "0", "1", "1111111"}, 0, 1243, "", ""},
+        RunCase{{"NegativeTargetWithoutDoubleDash"}, {"-5", "123"}, 0, 0, "1-2*3 = -5\n", ""},
+        RunCase{{"BadTarget"}, {"abc", "123"}, 1, 0, "", "'abc' is not a valid integer value.\n"},
+        RunCase{{"EmptyDigits"}, {"10", ""}, 1, 0, "", "Range check error.\n"},
+        RunCase{{"LetterInDigits"}, {"10", "9a9"}, 1, 0, "", "'a' is not a valid integer value.\n"},
+        RunCase{{"NonAsciiDigit"},
                 {"3", "1\xd9\xa3"},
                 1,
                 0,
                 "",
                 "'\xd9\xa3' is not a valid integer value.\n"},
-        RunCase{"TooManyDigits",
+        RunCase{{"TooManyDigits"},
                 {"1", "123456789012345"},
                 1,
                 0,
                 "",
                 "At most 14 source digits can be searched.\n"},
-        RunCase{"Version", {"--version"}, 0, 1, "", ""}),
+        RunCase{{"Version"}, {"--version"}, 0, 1, "", ""}),
     testing::RowName{});
 
 TEST(DigitrySolveOutput, StartInputsGiveTheListOfTheWindow) {
@@ -127,8 +127,8 @@ TEST_P(UnwritableOutput, IsReportedAsFailure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
-                         ::testing::Values(BrokenOutput{"Closed", testing::Output::Closed},
-                                           BrokenOutput{"Full", testing::Output::Full}),
+                         ::testing::Values(BrokenOutput{{"Closed"}, testing::Output::Closed},
+                                           BrokenOutput{{"Full"}, testing::Output::Full}),
                          testing::RowName{});
 
 } // namespace

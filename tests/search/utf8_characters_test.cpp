@@ -27,20 +27,20 @@ TEST_P(SplitsInto, Characters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitsInto,
-    ::testing::Values(Split{"Empty", "", {}}, Split{"Ascii", "9a9", {"9", "a", "9"}},
-                      Split{"TwoByte", "9\xc3\xa9", {"9", "\xc3\xa9"}},
-                      Split{"ArabicIndicThree",
+    ::testing::Values(Split{{"Empty"}, "", {}}, Split{{"Ascii"}, "9a9", {"9", "a", "9"}},
+                      Split{{"TwoByte"}, "9\xc3\xa9", {"9", "\xc3\xa9"}},
+                      Split{{"ArabicIndicThree"},
                             "\xd9\xa3"
                             "1",
                             {"\xd9\xa3", "1"}},
-                      Split{"FourByte", "\xf0\x9f\x98\x80", {"\xf0\x9f\x98\x80"}},
-                      Split{"StrayContinuation",
+                      Split{{"FourByte"}, "\xf0\x9f\x98\x80", {"\xf0\x9f\x98\x80"}},
+                      Split{{"StrayContinuation"},
                             "\x80"
                             "1",
                             {"\x80", "1"}},
-                      Split{"TruncatedSequence", "\xe2\x82", {"\xe2", "\x82"}},
-                      Split{"Overlong", "\xc0\xb1", {"\xc0", "\xb1"}},
-                      Split{"Surrogate", "\xed\xa0\x80", {"\xed", "\xa0", "\x80"}}),
+                      Split{{"TruncatedSequence"}, "\xe2\x82", {"\xe2", "\x82"}},
+                      Split{{"Overlong"}, "\xc0\xb1", {"\xc0", "\xb1"}},
+                      Split{{"Surrogate"}, "\xed\xa0\x80", {"\xed", "\xa0", "\x80"}}),
     testing::RowName{});
 
 } // namespace
