@@ -21,6 +21,11 @@ std::optional<std::size_t> readLimit(std::string_view text) {
     return value;
 }
 
+// The only options; "-5" and every other argument are positional.
+bool isOption(std::string_view argument) {
+    return argument == "--help" || argument == "--version" || argument == "--limit";
+}
+
 } // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
@@ -29,26 +34,28 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (optionsEnded) {
-            positional.push_back(argument);
-        } else if (argument == "--") {
+        if (!optionsEnded && argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help") {
-            return HelpRequest{};
-        } else if (argument == "--version") {
-            return VersionRequest{};
-        } else if (argument == "--limit") {
-            if (i + 1 == arguments.size()) {
-                return UsageError{"--limit needs a number"};
-            }
-            const std::optional<std::size_t> limit = readLimit(arguments[++i]);
-            if (!limit) {
-                return UsageError{"--limit takes a whole number of lines, 0 for no limit"};
-            }
-            lineLimit = *limit;
-        } else {
-            positional.push_back(argument);
+            continue;
         }
+        if (optionsEnded || !isOption(argument)) {
+            positional.push_back(argument);
+            continue;
+        }
+        if (argument == "--help") {
+            return HelpRequest{};
+        }
+        if (argument == "--version") {
+            return VersionRequest{};
+        }
+        if (i + 1 == arguments.size()) {
+            return UsageError{"--limit needs a number"};
+        }
+        const std::optional<std::size_t> limit = readLimit(arguments[++i]);
+        if (!limit) {
+            return UsageError{"--limit takes a whole number of lines, 0 for no limit"};
+        }
+        lineLimit = *limit;
     }
     if (positional.size() != 2) {
         return UsageError{"expected TARGET and DIGITS"};

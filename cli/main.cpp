@@ -44,12 +44,7 @@ int solve(const digitry::cli::SolveRequest& request) {
     return kSuccess;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    // Broken pipes are reported by write() instead, so they can end the search quietly.
-    std::signal(SIGPIPE, SIG_IGN);
-
+int run(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const digitry::cli::CommandLine commandLine = digitry::cli::parseCommandLine(arguments);
     return std::visit(
@@ -71,4 +66,17 @@ int main(int argc, char** argv) {
             }
         },
         commandLine);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Broken pipes are reported by write() instead, so they can end the search quietly.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) { // out of memory, say: still a clear report
+        tell(STDERR_FILENO, std::string("digitry-solve: ") + error.what() + '\n');
+        return kInputError;
+    }
 }

@@ -13,11 +13,11 @@ class TerminalView final : public SolveView {
 public:
     TerminalView(std::string targetText, std::string digitText);
 
-    std::string targetText() const override { return targetText_; }
-    std::string digitText() const override { return digitText_; }
+    [[nodiscard]] std::string targetText() const override { return targetText_; }
+    [[nodiscard]] std::string digitText() const override { return digitText_; }
     void clearSolutions() override { count_ = 0; }
     void addSolution(const std::string& line) override;
-    std::size_t solutionCount() const override { return count_; }
+    [[nodiscard]] std::size_t solutionCount() const override { return count_; }
     void showBusyCursor() override {}
     void restoreCursor() noexcept override {}
     void showNotice(const std::string& text) override;

@@ -7,3 +7,6 @@ test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagi
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick)
 package_packages=(dpkg-dev file)
+sanitizer_packages=(clang libclang-rt-14-dev)
+fuzz_packages=(clang libclang-rt-14-dev)
+lint_packages=(clang-format clang-tidy clang-tools cppcheck git)

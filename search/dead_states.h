@@ -14,10 +14,10 @@ namespace digitry {
 // on the first insertion and stops taking new states once half full.
 class DeadStates {
 public:
-    bool contains(std::size_t gap, const WalkState& state) const;
+    [[nodiscard]] bool contains(std::size_t gap, const WalkState& state) const;
     void insert(std::size_t gap, const WalkState& state);
 
-    std::size_t memoryBytes() const { return entries_.size() * sizeof(Entry); }
+    [[nodiscard]] std::size_t memoryBytes() const { return entries_.size() * sizeof(Entry); }
 
 private:
     struct Entry {

@@ -43,13 +43,14 @@ public:
     ValueCollector(ValueFilter& plus, ValueFilter& minus)
         : plus_(plus)
         , minus_(minus) {}
-    void chose(std::size_t, OperatorCode) {}
+    void chose(std::size_t /*gap*/, OperatorCode /*code*/) {}
     bool leaf(Word value) {
         plus_.insert(value);
         minus_.insert(firstTermOpen_ ? negate(value) : value - 2 * firstTerm_);
         return false;
     }
-    template <typename Descend> bool afterSum(std::size_t, Pending, Word closed, Descend descend) {
+    template <typename Descend>
+    bool afterSum(std::size_t /*start*/, Pending /*sign*/, Word closed, Descend descend) {
         if (!firstTermOpen_) {
             return descend();
         }
@@ -59,8 +60,9 @@ public:
         firstTermOpen_ = true;
         return false;
     }
-    bool zeroTermMayReach(std::size_t, Word) { return true; }
-    template <typename Descend> bool visit(std::size_t, const WalkState&, Descend descend) {
+    static bool zeroTermMayReach(std::size_t /*start*/, Word /*closed*/) { return true; }
+    template <typename Descend>
+    bool visit(std::size_t /*gap*/, const WalkState& /*state*/, Descend descend) {
         return descend();
     }
 
@@ -101,7 +103,7 @@ public:
         std::uint64_t spent = 0;     // nodes walked below this point without the set
     };
 
-    Slot& slot(std::size_t start, Pending sign) {
+    Slot& slotFor(std::size_t start, Pending sign) {
         return slots_[start][sign == Pending::Minus ? 1 : 0];
     }
 
@@ -119,9 +121,9 @@ public:
         memoryBytes_ += plus.filter->memoryBytes() + minus.filter->memoryBytes();
     }
 
-    Word digit(std::size_t index) const { return digits_[index]; }
-    std::size_t built() const { return built_; }
-    std::size_t memoryBytes() const { return memoryBytes_; }
+    [[nodiscard]] Word digit(std::size_t index) const { return digits_[index]; }
+    [[nodiscard]] std::size_t built() const { return built_; }
+    [[nodiscard]] std::size_t memoryBytes() const { return memoryBytes_; }
 
 private:
     std::span<const Word> digits_;
@@ -171,7 +173,7 @@ public:
 
     template <typename Descend>
     bool afterSum(std::size_t start, Pending sign, Word closed, Descend descend) {
-        SuffixFilters::Slot& slot = filters_.slot(start, sign);
+        SuffixFilters::Slot& slot = filters_.slotFor(start, sign);
         if (!slot.eligible) {
             return descend();
         }
@@ -196,7 +198,7 @@ public:
         const std::size_t last = characters_.size() - 1;
         for (std::size_t next = start + 1; next < last; ++next) {
             for (Pending sign : {Pending::Plus, Pending::Minus}) {
-                const SuffixFilters::Slot& slot = filters_.slot(next, sign);
+                const SuffixFilters::Slot& slot = filters_.slotFor(next, sign);
                 if (!slot.filter || slot.filter->mayContain(missing)) {
                     return true;
                 }
@@ -216,15 +218,16 @@ public:
         }
         const std::size_t before = linesFound_;
         const bool stop = descend();
+        // cppcheck-suppress knownConditionTrueFalse ; descend() adds the lines it finds
         if (!stop && linesFound_ == before) {
             dead_.insert(gap, s);
         }
         return stop;
     }
 
-    bool capped() const { return capped_; }
-    std::uint64_t nodes() const { return nodes_; }
-    std::size_t deadStateMemoryBytes() const { return dead_.memoryBytes(); }
+    [[nodiscard]] bool capped() const { return capped_; }
+    [[nodiscard]] std::uint64_t nodes() const { return nodes_; }
+    [[nodiscard]] std::size_t deadStateMemoryBytes() const { return dead_.memoryBytes(); }
 
 private:
     Word target_;
@@ -244,9 +247,11 @@ private:
 std::vector<Word> digitValues(std::span<const std::string_view> characters) {
     // All characters are read before the search starts, left to right, so a non-digit is
     // reported as the leftmost one and before any line has been handed over.
+    // A loop, not std::transform, which does not promise to go from left to right.
     std::vector<Word> digits;
     digits.reserve(characters.size());
     for (std::string_view character : characters) {
+        // cppcheck-suppress useStlAlgorithm
         digits.push_back(static_cast<Word>(digitValue(character)));
     }
     return digits;

@@ -107,9 +107,20 @@ std::int32_t toInteger(std::string_view text) {
 }
 
 std::invalid_argument conversionError(std::string_view text) {
+    // An error's message is a C string, so a NUL in the text would cut it short and hide the
+    // rest; it is shown as the symbol for NUL instead.
+    constexpr std::string_view kNulSymbol = "\u2400";
     std::string message;
     message.reserve(text.size() + 32);
-    message.append("'").append(text).append("' is not a valid integer value");
+    message.append("'");
+    for (char c : text) {
+        if (c == '\0') {
+            message.append(kNulSymbol);
+        } else {
+            message.push_back(c);
+        }
+    }
+    message.append("' is not a valid integer value");
     return std::invalid_argument(message);
 }
 

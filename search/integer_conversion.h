@@ -12,7 +12,8 @@ namespace digitry {
 // Throws the error of conversionError(text) otherwise.
 std::int32_t toInteger(std::string_view text);
 
-// The one error every failed conversion raises; its message quotes the whole text.
+// The one error every failed conversion raises; its message quotes the whole text, with any
+// NUL shown as U+2400 so that the message is never cut short.
 std::invalid_argument conversionError(std::string_view text);
 
 } // namespace digitry

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,8 @@ std::uint64_t assignmentCount(std::size_t gaps) {
 }
 
 void decodeAssignment(std::uint64_t number, std::vector<OperatorCode>& codes) {
-    for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
-        *code = static_cast<OperatorCode>(number % kOperatorCodeCount);
+    for (std::size_t gap = codes.size(); gap-- > 0;) {
+        codes[gap] = static_cast<OperatorCode>(number % kOperatorCodeCount);
         number /= kOperatorCodeCount;
     }
 }
@@ -75,11 +76,7 @@ std::optional<Word> evaluate(const std::vector<std::string_view>& characters,
             pending = codes[p];
         }
     }
-    Word sum = 0;
-    for (Word term : terms) {
-        sum += term;
-    }
-    return sum;
+    return std::accumulate(terms.begin(), terms.end(), Word{0});
 }
 
 } // namespace

@@ -10,13 +10,13 @@ class SolveView {
 public:
     virtual ~SolveView() = default;
 
-    virtual std::string targetText() const = 0;
-    virtual std::string digitText() const = 0;
+    [[nodiscard]] virtual std::string targetText() const = 0;
+    [[nodiscard]] virtual std::string digitText() const = 0;
 
     virtual void clearSolutions() = 0;
     // Appends the line and makes it visible at once, while the search goes on.
     virtual void addSolution(const std::string& line) = 0;
-    virtual std::size_t solutionCount() const = 0;
+    [[nodiscard]] virtual std::size_t solutionCount() const = 0;
 
     virtual void showBusyCursor() = 0;
     virtual void restoreCursor() noexcept = 0;

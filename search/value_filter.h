@@ -20,16 +20,16 @@ public:
         const std::uint32_t slot = slotOf(value);
         bits_[slot / 64] |= std::uint64_t{1} << (slot % 64);
     }
-    bool mayContain(Word value) const {
+    [[nodiscard]] bool mayContain(Word value) const {
         const std::uint32_t slot = slotOf(value);
         return ((bits_[slot / 64] >> (slot % 64)) & 1U) != 0;
     }
 
-    std::size_t memoryBytes() const { return bits_.size() * sizeof(std::uint64_t); }
+    [[nodiscard]] std::size_t memoryBytes() const { return bits_.size() * sizeof(std::uint64_t); }
 
 private:
     // Fibonacci hashing: spreads runs of nearby values, the common case, over the whole bitmap.
-    std::uint32_t slotOf(Word value) const { return (value * 0x9E3779B1U) >> shift_; }
+    [[nodiscard]] std::uint32_t slotOf(Word value) const { return (value * 0x9E3779B1U) >> shift_; }
 
     unsigned shift_;
     std::vector<std::uint64_t> bits_;

@@ -12,11 +12,11 @@ public:
     explicit FormSolveView(TForm1& form)
         : form_(form) {}
 
-    std::string targetText() const override;
-    std::string digitText() const override;
+    [[nodiscard]] std::string targetText() const override;
+    [[nodiscard]] std::string digitText() const override;
     void clearSolutions() override;
     void addSolution(const std::string& line) override;
-    std::size_t solutionCount() const override;
+    [[nodiscard]] std::size_t solutionCount() const override;
     void showBusyCursor() override;
     void restoreCursor() noexcept override;
     void showNotice(const std::string& text) override;

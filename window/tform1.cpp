@@ -88,6 +88,7 @@ void TForm1::CalcBtnClick() {
     });
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): a handler of the form
 void TForm1::EdtKeyPress(QObject* /*Sender*/, QChar& Key) {
     if (Key == QChar(u'\b') || (Key >= QChar(u'0') && Key <= QChar(u'9'))) {
         return;
@@ -96,6 +97,7 @@ void TForm1::EdtKeyPress(QObject* /*Sender*/, QChar& Key) {
     beep();
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): a handler of the form
 void TForm1::StaticText1Click() {
     openWebPage(QString::fromUtf8(kWebPageAddress));
 }

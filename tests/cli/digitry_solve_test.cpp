@@ -72,7 +72,27 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "",
                 "At most 14 source digits can be searched.\n"},
-        RunCase{{"Version"}, {"--version"}, 0, 1, "", ""}),
+        RunCase{{"Version"}, {"--version"}, 0, 1, "", ""},
+        RunCase{{"InvalidUtf8Digit"},
+                {"10", "9\xff"},
+                1,
+                0,
+                "",
+                "'\xff' is not a valid integer value.\n"},
+        RunCase{{"InvalidUtf8Target"},
+                {"\xc3", "99"},
+                1,
+                0,
+                "",
+                "'\xc3' is not a valid integer value.\n"},
+        RunCase{{"HundredsOfBlanksBeforeTarget"},
+                {std::string(300, ' ') + "10", "99999"},
+                0,
+                20,
+                "",
+                ""},
+        RunCase{
+            {"HundredsOfZerosInTarget"}, {std::string(300, '0') + "10", "99999"}, 0, 20, "", ""}),
     testing::RowName{});
 
 TEST(DigitrySolveOutput, StartInputsGiveTheListOfTheWindow) {

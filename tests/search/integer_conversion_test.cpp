@@ -69,11 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Invalid{{"PlusHex"}, "+0x10"}, Invalid{{"BadHexDigit"}, "$1g"},
                       Invalid{{"NineHexDigits"}, "$1FFFFFFFF"}, Invalid{{"DoubleZeroX"}, "00x10"},
                       Invalid{{"Decimal"}, "1.5"}, Invalid{{"NonAscii"}, "\xc3\xa9"},
-                      Invalid{{"Nul"},
-                              std::string("1\0"
-                                          "2",
-                                          3)}),
+                      Invalid{{"Tab"}, "1\t2"}, Invalid{{"Escape"}, "\x1b[31m"}),
     testing::RowName{});
+
+TEST(ConversionError, ShowsNulInsteadOfEndingTheMessageThere) {
+    try {
+        toInteger(std::string("1\0"
+                              "2",
+                              3));
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "'1\u2400"
+                                   "2' is not a valid integer value");
+    }
+}
 
 } // namespace
 } // namespace digitry

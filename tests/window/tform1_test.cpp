@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,6 +99,9 @@ private slots:
     void enterAndSpacePressSolveOnlyOnTheButton_data();
     void enterAndSpacePressSolveOnlyOnTheButton();
     void bannerOpensTheWebPage();
+    void badPastedText_data();
+    void badPastedText();
+    void manyPressesNeitherDoubleTheListNorGrowMemory();
     void onlyTheBannerFollowsAResize();
     void smallWindowScrollsWithBannerBelowSolve();
 
@@ -454,6 +458,82 @@ void TForm1Test::smallWindowScrollsWithBannerBelowSolve() {
     QVERIFY(scroller->horizontalScrollBar()->isVisible());
     QCOMPARE(form_->StaticText1->width(), 609);
     QCOMPARE(form_->StaticText1->geometry().bottom() + 1, scroller->viewport()->height());
+}
+
+void TForm1Test::badPastedText_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("reportStart");
+    QTest::addColumn<QString>("reportEnd");
+    QTest::addColumn<bool>("listKept");
+    const QString page(100000, u'7');
+    QTest::newRow("page of digits as target") << "TargetEdt" << page << "'7777"
+                                              << "777' is not a valid integer value." << true;
+    QTest::newRow("page of digits as digits")
+        << "SourceEdt" << page << "At most 14 source digits can be searched."
+        << "At most 14 source digits can be searched." << false;
+    QTest::newRow("NUL in target") << "TargetEdt" << QStringLiteral("1") + QChar(0) + u'2'
+                                   << QString::fromUtf8("'1\u2400"
+                                                        "2'")
+                                   << "valid integer value." << true;
+    QTest::newRow("control character in digits") << "SourceEdt"
+                                                 << QStringLiteral("1\x01"
+                                                                   "2")
+                                                 << "'\x01'"
+                                                 << "valid integer value." << false;
+    QTest::newRow("fullwidth digit in digits")
+        << "SourceEdt" << QString::fromUtf8("1\xef\xbc\x92") << QString::fromUtf8("'\xef\xbc\x92'")
+        << "valid integer value." << false;
+}
+
+void TForm1Test::badPastedText() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(QString, reportStart);
+    QFETCH(QString, reportEnd);
+    QFETCH(bool, listKept);
+    showForm();
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    auto* edit = form_->findChild<QLineEdit*>(field);
+    edit->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    edit->paste();
+    QVERIFY(pasted.startsWith(edit->text())); // a field holds at most 32767 characters
+
+    ModalBoxWatcher watcher;
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    QVERIFY(watcher.seen.has_value());
+    QVERIFY2(watcher.seen->text.startsWith(reportStart), qPrintable(watcher.seen->text.left(80)));
+    QVERIFY2(watcher.seen->text.endsWith(reportEnd), qPrintable(watcher.seen->text.right(80)));
+    QVERIFY(watcher.seen->text.size() <= 400); // a page is shortened, not shown whole
+    QCOMPARE(listLines(form_->SolutionBox), listKept ? kStartLines : QStringList{});
+}
+
+namespace {
+long residentKilobytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLong() * 4;
+}
+} // namespace
+
+void TForm1Test::manyPressesNeitherDoubleTheListNorGrowMemory() {
+    showForm();
+    for (int i = 0; i < 20; ++i) { // warm up caches of fonts and layouts
+        QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    }
+    const long before = residentKilobytes();
+    for (int i = 0; i < 300; ++i) {
+        QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+        QCOMPARE(form_->SolutionBox->count(), 20);
+    }
+    QCOMPARE(listLines(form_->SolutionBox), kStartLines);
+    // 300 presses add 6000 lines in all; holding on to them would take several megabytes.
+    QVERIFY2(residentKilobytes() - before < 2048,
+             qPrintable(QStringLiteral("grew by %1 KiB").arg(residentKilobytes() - before)));
 }
 
 QTEST_MAIN(TForm1Test)
