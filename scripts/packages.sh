@@ -3,7 +3,7 @@
 core_packages=(cmake ninja-build g++ pkg-config)
 # Qt 6 Widgets, and the condensed face that stands in for the window's Windows font.
 window_packages=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
-test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev man-db)
+test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev man-db file)
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick)
 package_packages=(dpkg-dev file)
