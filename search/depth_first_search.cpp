@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,15 +23,35 @@ namespace {
 // Suffixes up to this many digits get value sets; a set of 10 digits takes about 1 MB per sign.
 // More would also break the sign rule of ValueCollector.
 constexpr std::size_t kMaxFilteredSuffix = 10;
+// Suffixes up to this many digits also get their values split by the length of the first term.
+constexpr std::size_t kMaxSplitSuffix = 9;
+constexpr std::size_t kBitsPerValueByLength = 4;
 // The top few gaps have so few nodes that sets for their long suffixes would not pay.
 constexpr std::size_t kUnfilteredPrefix = 4;
 
-std::uint64_t powerOfFive(std::size_t exponent) {
-    std::uint64_t power = 1;
+// Sharp sets for the shorter suffixes, which are checked most often and cost little memory;
+// the few big ones stay lean to keep all of them under 4 MB.
+std::size_t bitsPerValue(std::size_t suffixLength) {
+    return suffixLength <= 8 ? 8 : 4;
+}
+
+std::uint64_t power(std::uint64_t base, std::size_t exponent) {
+    std::uint64_t result = 1;
     while (exponent-- > 0) {
-        power *= kOperatorCodeCount;
+        result *= base;
     }
-    return power;
+    return result;
+}
+
+std::uint64_t powerOfFive(std::size_t exponent) {
+    return power(kOperatorCodeCount, exponent);
+}
+
+// Expressions over `length` digits whose first term takes `first` of them: the term's gaps
+// hold joins, * and /, then a + or - and any expression over the rest.
+std::uint64_t expressionsWithFirstTerm(std::size_t length, std::size_t first) {
+    const std::uint64_t terms = power(3, first - 1);
+    return first == length ? terms : terms * 2 * powerOfFive(length - first - 1);
 }
 
 // Collects every value an expression over a suffix can take, with its first term as it is
@@ -40,37 +61,55 @@ std::uint64_t powerOfFive(std::size_t exponent) {
 // below 2^30), which kMaxFilteredSuffix keeps true.
 class ValueCollector {
 public:
-    ValueCollector(ValueFilter& plus, ValueFilter& minus)
-        : plus_(plus)
-        , minus_(minus) {}
+    // byLength may be empty: then only the whole sets are filled.
+    ValueCollector(std::size_t suffixLength, ValueFilter& plus, ValueFilter& minus,
+                   std::vector<ValueFilter>& plusByLength, std::vector<ValueFilter>& minusByLength)
+        : suffixLength_(suffixLength)
+        , plus_(plus)
+        , minus_(minus)
+        , plusByLength_(plusByLength)
+        , minusByLength_(minusByLength) {}
     void chose(std::size_t /*gap*/, OperatorCode /*code*/) {}
     bool leaf(Word value) {
+        const Word negated = firstTermOpen_ ? negate(value) : value - 2 * firstTerm_;
         plus_.insert(value);
-        minus_.insert(firstTermOpen_ ? negate(value) : value - 2 * firstTerm_);
+        minus_.insert(negated);
+        if (!plusByLength_.empty()) {
+            const std::size_t length = firstTermOpen_ ? suffixLength_ : firstTermLength_;
+            plusByLength_[length - 1].insert(value);
+            minusByLength_[length - 1].insert(negated);
+        }
         return false;
     }
     template <typename Descend>
-    bool afterSum(std::size_t /*start*/, Pending /*sign*/, Word closed, Descend descend) {
+    bool afterSum(std::size_t start, Pending /*sign*/, Word closed, Descend descend) {
         if (!firstTermOpen_) {
             return descend();
         }
         firstTermOpen_ = false;
         firstTerm_ = closed;
+        firstTermLength_ = start;
         descend();
         firstTermOpen_ = true;
         return false;
     }
     static bool zeroTermMayReach(std::size_t /*start*/, Word /*closed*/) { return true; }
+    static bool mayEndTerm(std::size_t /*gap*/) { return true; }
+    static bool mayContinueTerm(std::size_t /*gap*/) { return true; }
     template <typename Descend>
     bool visit(std::size_t /*gap*/, const WalkState& /*state*/, Descend descend) {
         return descend();
     }
 
 private:
+    std::size_t suffixLength_;
     ValueFilter& plus_;
     ValueFilter& minus_;
+    std::vector<ValueFilter>& plusByLength_;
+    std::vector<ValueFilter>& minusByLength_;
     bool firstTermOpen_ = true;
     Word firstTerm_ = 0;
+    std::size_t firstTermLength_ = 0;
 };
 
 // The value sets of the suffixes, one per start digit and sign of its first term. A set costs
@@ -97,6 +136,9 @@ public:
 
     struct Slot {
         std::optional<ValueFilter> filter;
+        // The same values split by how many digits the suffix's first term takes (index k-1
+        // for k digits); empty for the longest suffixes, where they would cost too much memory.
+        std::vector<ValueFilter> byLength;
         bool eligible = false;
         std::uint64_t cost = 0;      // leaves of the suffix: what building its set takes
         std::uint64_t threshold = 0; // build once this much has been spent without the set
@@ -111,14 +153,31 @@ public:
     void build(std::size_t start) {
         Slot& plus = slots_[start][0];
         Slot& minus = slots_[start][1];
-        plus.filter.emplace(static_cast<std::size_t>(plus.cost));
-        minus.filter.emplace(static_cast<std::size_t>(minus.cost));
-        ValueCollector collector(*plus.filter, *minus.filter);
+        const std::size_t bits = bitsPerValue(digits_.size() - start);
+        const std::size_t length = digits_.size() - start;
+        plus.filter.emplace(static_cast<std::size_t>(plus.cost), bits);
+        minus.filter.emplace(static_cast<std::size_t>(minus.cost), bits);
+        if (length <= kMaxSplitSuffix) {
+            for (std::size_t first = 1; first <= length; ++first) {
+                const auto expected =
+                    static_cast<std::size_t>(expressionsWithFirstTerm(length, first));
+                plus.byLength.emplace_back(expected, kBitsPerValueByLength);
+                minus.byLength.emplace_back(expected, kBitsPerValueByLength);
+            }
+        }
+        ValueCollector collector(length, *plus.filter, *minus.filter, plus.byLength,
+                                 minus.byLength);
         const std::span<const Word> suffix = digits_.subspan(start);
         ExpressionWalk<ValueCollector>(suffix, collector)
             .run({0, 0, suffix.front(), Pending::Plus});
         built_ += 2;
-        memoryBytes_ += plus.filter->memoryBytes() + minus.filter->memoryBytes();
+        for (const Slot* slot : {&plus, &minus}) {
+            memoryBytes_ += std::accumulate(slot->byLength.begin(), slot->byLength.end(),
+                                            slot->filter->memoryBytes(),
+                                            [](std::size_t sum, const ValueFilter& filter) {
+                                                return sum + filter.memoryBytes();
+                                            });
+        }
     }
 
     [[nodiscard]] Word digit(std::size_t index) const { return digits_[index]; }
@@ -175,18 +234,58 @@ public:
     bool afterSum(std::size_t start, Pending sign, Word closed, Descend descend) {
         SuffixFilters::Slot& slot = filters_.slotFor(start, sign);
         if (!slot.eligible) {
-            return descend();
+            return inNewTerm(start, kAnyTermLength, descend);
         }
         if (!slot.filter && slot.spent >= slot.threshold) {
             filters_.build(start);
         }
         if (slot.filter) {
             // The rest must add up to what is still missing from the target.
-            return slot.filter->mayContain(target_ - closed) && descend();
+            const Word missing = target_ - closed;
+            if (!slot.filter->mayContain(missing)) {
+                return false;
+            }
+            const std::uint32_t lengths = termLengthsReaching(slot, missing);
+            return lengths != 0 && inNewTerm(start, lengths, descend);
         }
         const std::uint64_t before = nodes_;
-        const bool stop = descend();
+        const bool stop = inNewTerm(start, kAnyTermLength, descend);
         slot.spent += nodes_ - before;
+        return stop;
+    }
+
+    // The term that starts at termStart_ may end after digit `gap` only if a term of that many
+    // digits can lead to the target, and run on only if a longer one can.
+    [[nodiscard]] bool mayEndTerm(std::size_t gap) const {
+        return ((termLengths_ >> (gap - termStart_)) & 1U) != 0;
+    }
+    [[nodiscard]] bool mayContinueTerm(std::size_t gap) const {
+        return (termLengths_ >> (gap - termStart_ + 1)) != 0;
+    }
+
+    // Bit k-1 set: the first term of the suffix may take k digits.
+    static std::uint32_t termLengthsReaching(const SuffixFilters::Slot& slot, Word missing) {
+        if (slot.byLength.empty()) {
+            return kAnyTermLength;
+        }
+        std::uint32_t lengths = 0;
+        for (std::size_t k = 0; k < slot.byLength.size(); ++k) {
+            if (slot.byLength[k].mayContain(missing)) {
+                lengths |= std::uint32_t{1} << k;
+            }
+        }
+        return lengths;
+    }
+
+    template <typename Descend>
+    bool inNewTerm(std::size_t start, std::uint32_t lengths, Descend descend) {
+        const std::size_t outerStart = termStart_;
+        const std::uint32_t outerLengths = termLengths_;
+        termStart_ = start;
+        termLengths_ = lengths;
+        const bool stop = descend();
+        termStart_ = outerStart;
+        termLengths_ = outerLengths;
         return stop;
     }
 
@@ -241,6 +340,9 @@ private:
     std::size_t linesFound_ = 0;
     bool capped_ = false;
     bool rememberDeadStates_;
+    static constexpr std::uint32_t kAnyTermLength = ~std::uint32_t{0};
+    std::size_t termStart_ = 0;                  // first digit of the term being built
+    std::uint32_t termLengths_ = kAnyTermLength; // what it may still become, see mayEndTerm
     DeadStates dead_;
 };
 

@@ -51,6 +51,8 @@ constexpr bool closeTerm(const WalkState& s, Word& term) {
 //   template <class Descend>
 //   bool afterSum(std::size_t start, Pending sign, Word closed, Descend descend);
 //   bool zeroTermMayReach(std::size_t start, Word closed);
+//   bool mayEndTerm(std::size_t gap);      // may a + or - go into this gap
+//   bool mayContinueTerm(std::size_t gap); // may the term run on past it (join, * or /)
 // A policy that looks for one value rather than collecting all of them also has
 //   static constexpr bool kSeeksOneValue = true;
 //   Word sought() const;                                // asked once for the five leaves
@@ -86,28 +88,33 @@ private:
 
     bool expand(std::size_t gap, const WalkState& s) {
         const Word next = digits_[gap + 1];
-        policy_.chose(gap, OperatorCode::Join);
-        if (fromGap(gap + 1, {s.closed, s.factor, joinDigit(s.number, next), s.pending})) {
-            return true;
+        const bool mayContinue = policy_.mayContinueTerm(gap);
+        if (mayContinue) {
+            policy_.chose(gap, OperatorCode::Join);
+            if (fromGap(gap + 1, {s.closed, s.factor, joinDigit(s.number, next), s.pending})) {
+                return true;
+            }
         }
         Word term = 0;
         if (!closeTerm(s, term)) {
             return false; // every assignment below that ends this number is rejected
         }
-        const Word closed = s.closed + term;
-        policy_.chose(gap, OperatorCode::Add);
-        if (policy_.afterSum(gap + 1, Pending::Plus, closed, [&] {
-                return fromGap(gap + 1, {closed, 0, next, Pending::Plus});
-            })) {
-            return true;
+        if (policy_.mayEndTerm(gap)) {
+            const Word closed = s.closed + term;
+            policy_.chose(gap, OperatorCode::Add);
+            if (policy_.afterSum(gap + 1, Pending::Plus, closed, [&] {
+                    return fromGap(gap + 1, {closed, 0, next, Pending::Plus});
+                })) {
+                return true;
+            }
+            policy_.chose(gap, OperatorCode::Subtract);
+            if (policy_.afterSum(gap + 1, Pending::Minus, closed, [&] {
+                    return fromGap(gap + 1, {closed, 0, next, Pending::Minus});
+                })) {
+                return true;
+            }
         }
-        policy_.chose(gap, OperatorCode::Subtract);
-        if (policy_.afterSum(gap + 1, Pending::Minus, closed, [&] {
-                return fromGap(gap + 1, {closed, 0, next, Pending::Minus});
-            })) {
-            return true;
-        }
-        if (term == 0 && !policy_.zeroTermMayReach(gap + 1, s.closed)) {
+        if (!mayContinue || (term == 0 && !policy_.zeroTermMayReach(gap + 1, s.closed))) {
             return false;
         }
         policy_.chose(gap, OperatorCode::Multiply);
@@ -154,8 +161,9 @@ private:
     bool lastGapSeeking(std::size_t gap, const WalkState& s) {
         const Word next = digits_[gap + 1];
         const Word missing = policy_.sought() - s.closed; // what the last term must be
-        const WalkState joined{s.closed, s.factor, joinDigit(s.number, next), s.pending};
-        if (termIs(joined, missing)) {
+        const bool mayContinue = policy_.mayContinueTerm(gap);
+        if (mayContinue &&
+            termIs({s.closed, s.factor, joinDigit(s.number, next), s.pending}, missing)) {
             policy_.chose(gap, OperatorCode::Join);
             if (policy_.found()) {
                 return true;
@@ -165,18 +173,23 @@ private:
         if (!closeTerm(s, term)) {
             return false;
         }
-        const Word rest = missing - term; // what the last digit's term must be after a + or -
-        if (rest == next) {
-            policy_.chose(gap, OperatorCode::Add);
-            if (policy_.found()) {
-                return true;
+        if (policy_.mayEndTerm(gap)) {
+            const Word rest = missing - term; // the last digit's term after a + or -
+            if (rest == next) {
+                policy_.chose(gap, OperatorCode::Add);
+                if (policy_.found()) {
+                    return true;
+                }
+            }
+            if (rest == negate(next)) {
+                policy_.chose(gap, OperatorCode::Subtract);
+                if (policy_.found()) {
+                    return true;
+                }
             }
         }
-        if (rest == negate(next)) {
-            policy_.chose(gap, OperatorCode::Subtract);
-            if (policy_.found()) {
-                return true;
-            }
+        if (!mayContinue) {
+            return false;
         }
         if (term * next == missing) {
             policy_.chose(gap, OperatorCode::Multiply);

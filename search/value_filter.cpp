@@ -4,16 +4,13 @@ namespace digitry {
 
 namespace {
 
-// Four bits per expected value keeps false "maybe"s below one in four even when every value is
-// distinct; most suffixes repeat values a lot, which makes the filter far sharper.
-constexpr std::size_t kBitsPerValue = 4;
 constexpr unsigned kMinimumLogBits = 6;
 constexpr unsigned kMaximumLogBits = 32;
 
-unsigned logBitsFor(std::size_t expectedValues) {
+unsigned logBitsFor(std::size_t expectedValues, std::size_t bitsPerValue) {
     unsigned logBits = kMinimumLogBits;
     while (logBits < kMaximumLogBits &&
-           (std::size_t{1} << logBits) < expectedValues * kBitsPerValue) {
+           (std::size_t{1} << logBits) < expectedValues * bitsPerValue) {
         ++logBits;
     }
     return logBits;
@@ -21,8 +18,8 @@ unsigned logBitsFor(std::size_t expectedValues) {
 
 } // namespace
 
-ValueFilter::ValueFilter(std::size_t expectedValues)
-    : shift_(32 - logBitsFor(expectedValues))
-    , bits_((std::size_t{1} << logBitsFor(expectedValues)) / 64) {}
+ValueFilter::ValueFilter(std::size_t expectedValues, std::size_t bitsPerValue)
+    : shift_(32 - logBitsFor(expectedValues, bitsPerValue))
+    , bits_((std::size_t{1} << logBitsFor(expectedValues, bitsPerValue)) / 64) {}
 
 } // namespace digitry

@@ -13,8 +13,10 @@ namespace digitry {
 // solution.
 class ValueFilter {
 public:
-    // Room for about `expectedValues` insertions; the bitmap has a power-of-two size.
-    explicit ValueFilter(std::size_t expectedValues);
+    // Room for about `expectedValues` insertions at `bitsPerValue` bits each, rounded up to a
+    // power of two: b bits per value keep false "maybe"s below 1/b even when every value is
+    // distinct, and values that repeat make the filter sharper still.
+    ValueFilter(std::size_t expectedValues, std::size_t bitsPerValue);
 
     void insert(Word value) {
         const std::uint32_t slot = slotOf(value);

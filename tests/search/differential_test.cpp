@@ -171,7 +171,7 @@ TEST(Differential, ErrorsBeforeAnyLine) {
 
 TEST(ValueFilter, NeverForgetsAValue) {
     std::mt19937 random(7);
-    ValueFilter filter(1000);
+    ValueFilter filter(1000, 4);
     std::vector<Word> values;
     for (int i = 0; i < 5000; ++i) {
         values.push_back(static_cast<Word>(random()));

@@ -510,6 +510,21 @@ void TForm1Test::badPastedText() {
 }
 
 namespace {
+
+// AddressSanitizer keeps freed memory in quarantine, so the resident size grows with every
+// allocation; under it LeakSanitizer checks for leaks instead.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedMemoryIsReused = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFreedMemoryIsReused = false;
+#else
+constexpr bool kFreedMemoryIsReused = true;
+#endif
+#else
+constexpr bool kFreedMemoryIsReused = true;
+#endif
+
 long residentKilobytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly)) {
@@ -531,6 +546,9 @@ void TForm1Test::manyPressesNeitherDoubleTheListNorGrowMemory() {
         QCOMPARE(form_->SolutionBox->count(), 20);
     }
     QCOMPARE(listLines(form_->SolutionBox), kStartLines);
+    if (!kFreedMemoryIsReused) {
+        QSKIP("resident size is not meaningful under AddressSanitizer");
+    }
     // 300 presses add 6000 lines in all; holding on to them would take several megabytes.
     QVERIFY2(residentKilobytes() - before < 2048,
              qPrintable(QStringLiteral("grew by %1 KiB").arg(residentKilobytes() - before)));
