@@ -6,6 +6,7 @@
 // 250 up stay as they are, to reach the non-digit errors and multi-byte characters.
 #include "search/depth_first_search.h"
 #include "search/literal_search.h"
+#include "search_transcript.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,31 +17,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingSink final : public digitry::SolutionSink {
-public:
-    void addLine(const std::string& line) override { lines.push_back(line); }
-    std::vector<std::string> lines;
-};
-
-struct Run {
-    std::optional<digitry::SearchOutcome> outcome;
-    std::vector<std::string> lines;
-    std::string error;
-    bool operator==(const Run&) const = default;
-};
-
-template <typename Engine> Run run(Engine engine, const digitry::SearchRequest& request) {
-    Run result;
-    RecordingSink sink;
-    try {
-        result.outcome = engine(request, sink);
-    } catch (const std::exception& error) {
-        result.error = error.what();
-    }
-    result.lines = std::move(sink.lines);
-    return result;
-}
 
 constexpr std::size_t kLimits[] = {0, 1, 2, 5, 100, 3, 0, 100};
 
@@ -77,15 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string targetText = std::to_string(target);
     const digitry::SearchRequest request{target, targetText, digits, kLimits[control % 8]};
 
-    const Run expected = run(&digitry::literalExpressionSearch, request);
+    const digitry::testing::SearchTranscript expected =
+        digitry::testing::transcriptOf(&digitry::literalExpressionSearch, request);
     for (const digitry::SearchTuning tuning :
          {digitry::SearchTuning{}, digitry::SearchTuning{true, true},
           digitry::SearchTuning{false, false}}) {
-        const Run actual =
-            run([&](const digitry::SearchRequest& r,
-                    digitry::SolutionSink& s) { return digitry::depthFirstSearch(r, s, tuning); },
-                request);
-        if (!(actual == expected)) {
+        const digitry::testing::SearchTranscript actual = digitry::testing::transcriptOf(
+            [&](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
+                return digitry::depthFirstSearch(r, s, tuning);
+            },
+            request);
+        if (actual != expected) {
             std::abort();
         }
     }

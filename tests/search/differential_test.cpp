@@ -1,10 +1,10 @@
 // The program's engine against the literal reference, byte for byte: the lines, their order,
 // the outcome and any error.
 #include "named_case.h"
-#include "recording_sink.h"
 #include "search/depth_first_search.h"
 #include "search/literal_search.h"
 #include "search/value_filter.h"
+#include "search_transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +16,6 @@
 
 namespace digitry {
 namespace {
-
-struct Run {
-    std::optional<SearchOutcome> outcome;
-    std::vector<std::string> lines;
-    std::string error;
-};
-
-template <typename Engine> Run runEngine(Engine engine, const SearchRequest& request) {
-    Run run;
-    testing::RecordingSink sink;
-    try {
-        run.outcome = engine(request, sink);
-    } catch (const std::exception& error) {
-        run.error = error.what();
-    }
-    run.lines = std::move(sink.lines);
-    return run;
-}
 
 struct Tuning : testing::NamedCase {
     SearchTuning tuning;
@@ -47,12 +29,13 @@ const Tuning kTunings[] = {
 
 // Compares every tuning of the engine with the reference on one request.
 void expectSameAsReference(const SearchRequest& request) {
-    const Run expected = runEngine(&literalExpressionSearch, request);
+    const testing::SearchTranscript expected =
+        testing::transcriptOf(&literalExpressionSearch, request);
     for (const Tuning& t : kTunings) {
-        const Run actual =
-            runEngine([&](const SearchRequest& r,
-                          SolutionSink& s) { return depthFirstSearch(r, s, t.tuning); },
-                      request);
+        const testing::SearchTranscript actual =
+            testing::transcriptOf([&](const SearchRequest& r,
+                                      SolutionSink& s) { return depthFirstSearch(r, s, t.tuning); },
+                                  request);
         ASSERT_EQ(actual.error, expected.error) << t.name << " " << request.digitText;
         ASSERT_EQ(actual.outcome, expected.outcome) << t.name << " " << request.digitText;
         ASSERT_EQ(actual.lines, expected.lines)
