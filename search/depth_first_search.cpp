@@ -153,8 +153,8 @@ public:
     void build(std::size_t start) {
         Slot& plus = slots_[start][0];
         Slot& minus = slots_[start][1];
-        const std::size_t bits = bitsPerValue(digits_.size() - start);
         const std::size_t length = digits_.size() - start;
+        const std::size_t bits = bitsPerValue(length);
         plus.filter.emplace(static_cast<std::size_t>(plus.cost), bits);
         minus.filter.emplace(static_cast<std::size_t>(minus.cost), bits);
         if (length <= kMaxSplitSuffix) {
