@@ -193,7 +193,7 @@ private:
 
 // States are remembered only where the subtree below them is large enough to be worth a
 // table look-up: at least this many digits still to come.
-constexpr std::size_t kMinRememberedSuffix = 8;
+constexpr std::size_t kMinRememberedSuffix = 7;
 
 class SolutionFinder {
 public:
