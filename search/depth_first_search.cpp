@@ -29,10 +29,14 @@ constexpr std::size_t kBitsPerValueByLength = 4;
 // The top few gaps have so few nodes that sets for their long suffixes would not pay.
 constexpr std::size_t kUnfilteredPrefix = 4;
 
-// Sharp sets for the shorter suffixes, which are checked most often and cost little memory;
-// the few big ones stay lean to keep all of them under 4 MB.
+// Sharp sets for the shorter suffixes, which are checked most often and cost little memory
+// (a false "maybe" there costs a walk of the last few gaps); the few big ones stay lean to
+// keep all of them, with the dead-state table, under 4 MB.
 std::size_t bitsPerValue(std::size_t suffixLength) {
-    return suffixLength <= 8 ? 8 : 4;
+    if (suffixLength <= 6) {
+        return 64;
+    }
+    return suffixLength <= 8 ? 16 : 4;
 }
 
 std::uint64_t power(std::uint64_t base, std::size_t exponent) {
