@@ -116,10 +116,11 @@ private:
     std::size_t firstTermLength_ = 0;
 };
 
-// The value sets of the suffixes, one per start digit and sign of its first term. A set costs
-// about as much to build as walking its suffix once, so it is built only after the search has
-// spent that much below it without one: a search that ends early (a cap reached in the first
-// subtrees) never pays for sets it would not use.
+// The value sets of the suffixes, one per start digit and sign of its first term. Building the
+// sets of a suffix costs about one walk over it, so they are built only after the search has
+// spent a quarter of that below it without them (measured best among a half, a third, a
+// quarter and an eighth): a search that ends early (a cap reached in the first subtrees)
+// rarely pays for sets it would not use.
 class SuffixFilters {
 public:
     SuffixFilters(std::span<const Word> digits, const SearchTuning& tuning)
@@ -133,7 +134,7 @@ public:
             for (Slot& slot : slots_[start]) {
                 slot.eligible = eligible;
                 slot.cost = powerOfFive(suffix - 1);
-                slot.threshold = tuning.buildSetsAtOnce ? 0 : slot.cost;
+                slot.threshold = tuning.buildSetsAtOnce ? 0 : slot.cost / 4;
             }
         }
     }
@@ -214,9 +215,7 @@ public:
 
     void chose(std::size_t gap, OperatorCode code) {
         codes_[gap] = code;
-        if (gap + 2 < characters_.size()) {
-            ++nodes_; // the last gap's leaves are counted by sought()
-        }
+        ++nodes_;
     }
 
     static constexpr bool kSeeksOneValue = true;
