@@ -36,7 +36,11 @@ std::size_t bitsPerValue(std::size_t suffixLength) {
     if (suffixLength <= 6) {
         return 64;
     }
-    return suffixLength <= 8 ? 16 : 4;
+    if (suffixLength <= 8) {
+        return 16;
+    }
+    // The 10-digit sets are looked up only at the fourth gap, a few hundred times a search.
+    return suffixLength == 9 ? 4 : 2;
 }
 
 std::uint64_t power(std::uint64_t base, std::size_t exponent) {
