@@ -51,7 +51,7 @@ void TForm1::createUi(int measuredTextHeight) {
     SourceEdt = ui_->SourceEdt;
     StaticText1 = ui_->StaticText1;
 
-    move(209, 107);
+    move(209, 107); // the stored position: setupUi applies only the size of a window
     setWindowIcon(QIcon(QStringLiteral(":/digitry/digitry.xpm")));
     StaticText1->setText(QString::fromUtf8(kCreditLine));
 
