@@ -53,9 +53,11 @@ constexpr bool closeTerm(const WalkState& s, Word& term) {
 //   bool zeroTermMayReach(std::size_t start, Word closed);
 //   bool mayEndTerm(std::size_t gap);      // may a + or - go into this gap
 //   bool mayContinueTerm(std::size_t gap); // may the term run on past it (join, * or /)
+//   template <class Descend>
+//   bool visit(std::size_t gap, const WalkState& state, Descend descend); // around each node
 // A policy that looks for one value rather than collecting all of them also has
 //   static constexpr bool kSeeksOneValue = true;
-//   Word sought() const;                                // asked once for the five leaves
+//   Word sought();                                      // asked once for the five leaves
 //   bool found();                                       // the leaf just chosen has it
 // and the leaves under the last gap are then tested against it instead of evaluated, which
 // spares a division at most of them.
