@@ -1,12 +1,20 @@
-// Any digit text of up to 8 characters and any target: the program's engine, in each of its
-// tunings, must hand over exactly the lines, outcome and error of the literal reference.
+// Any digit text of up to 14 characters and any target: the program's engine, in each of its
+// tunings, must hand over exactly the lines, outcome and error of a trusted search. Up to
+// 8 characters that is the literal reference; beyond, where the reference takes seconds to a
+// minute, the plain depth-first walk, which the differential tests check against the
+// reference up to 12 digits.
 //
-// Input: 4 bytes of target, 1 byte choosing the line limit and how the target is picked, then
-// the text. Most text bytes become digits so that searches have something to find; bytes from
-// 250 up stay as they are, to reach the non-digit errors and multi-byte characters.
+// Input: 4 bytes of target, 1 byte of control, then the text, one byte per character. The
+// control byte picks the line limit, whether the target is one some assignment reaches, and
+// whether the text may run past 8 characters: long texts take seconds each here, so half the
+// inputs stay short and quick. Most text bytes become digits so that searches have something
+// to find; a few become whole UTF-8 characters, well-formed or not, and bytes from 250 up stay
+// as they are, to reach the non-digit errors.
+#include "named_tunings.h"
 #include "search/depth_first_search.h"
 #include "search/literal_search.h"
-#include "search_transcript.h"
+#include "search/solution_sink.h"
+#include "search/utf8_characters.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +22,101 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t kLimits[] = {0, 1, 2, 5, 100, 3, 0, 100};
+// A long text may have millions of lines (14 zeros have 12.8 million for 0), more than a fuzzer
+// can afford to build on every run; a few thousand already pass every kind of subtree.
+constexpr std::size_t kLongTextLimits[] = {1, 2, 5, 100, 3, 5000, 100, 1000};
+constexpr std::size_t kMaxCharacters = 14;
+constexpr std::size_t kMaxReferenceCharacters = 8;
+
+// Bytes 230 to 249: what a paste can bring into the digit field.
+constexpr std::string_view kOddCharacters[] = {
+    "\xc3\xa9",         // e acute
+    "\xd9\xa3",         // Arabic-Indic digit three
+    "\xef\xbc\x91",     // fullwidth digit one
+    "\xe2\x82\xac",     // euro sign
+    "\xf0\x9f\x98\x80", // an emoji, four bytes
+    "\xe0\x80\xb1",     // overlong '1' in three bytes
+    "\xf0\x80\x80\xb1", // overlong '1' in four bytes
+    "\xc0\xb1",         // overlong '1' in two bytes
+    "\xed\xa0\x80",     // a surrogate
+    "\xf4\x90\x80\x80", // past U+10FFFF
+    "\xe2\x82",         // a sequence cut short
+    "\x80",             // a continuation byte alone
+    " ",
+    "+",
+    "-",
+    "a",
+    "x",
+    "\x7f",
+    std::string_view("\0", 1),
+    "\xd9", // a lead byte alone
+};
+
+std::string textFrom(const std::uint8_t* data, std::size_t size, std::size_t maxCharacters) {
+    std::string text;
+    for (std::size_t i = 0; i < size && i < maxCharacters; ++i) {
+        const std::uint8_t byte = data[i];
+        if (byte < 230) {
+            text.push_back(static_cast<char>('0' + byte % 10));
+        } else if (byte < 250) {
+            text.append(kOddCharacters[byte - 230]);
+        } else {
+            text.push_back(static_cast<char>(byte));
+        }
+    }
+    return text;
+}
+
+// What a search showed, in little memory: a 14-digit text can have millions of lines.
+struct Digest {
+    std::optional<digitry::SearchOutcome> outcome;
+    std::uint64_t lines = 0;
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a over the lines and their ends
+    std::string error;
+    bool operator==(const Digest&) const = default;
+};
+
+class DigestSink final : public digitry::SolutionSink {
+public:
+    explicit DigestSink(Digest& digest)
+        : digest_(digest) {}
+    void addLine(const std::string& line) override {
+        for (const char c : line) {
+            mix(static_cast<unsigned char>(c));
+        }
+        mix('\n');
+        ++digest_.lines;
+    }
+
+private:
+    void mix(unsigned char byte) { digest_.hash = (digest_.hash ^ byte) * 1099511628211ULL; }
+    Digest& digest_;
+};
+
+template <typename Engine> Digest digestOf(Engine engine, const digitry::SearchRequest& request) {
+    Digest digest;
+    DigestSink sink(digest);
+    try {
+        digest.outcome = engine(request, sink);
+    } catch (const std::exception& error) {
+        digest.error = error.what();
+    }
+    return digest;
+}
+
+Digest searchWith(const digitry::SearchTuning& tuning, const digitry::SearchRequest& request) {
+    return digestOf(
+        [&](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
+            return digitry::depthFirstSearch(r, s, tuning);
+        },
+        request);
+}
 
 } // namespace
 
@@ -29,11 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::uint32_t rawTarget = 0;
     std::memcpy(&rawTarget, data, sizeof rawTarget);
     const std::uint8_t control = data[4];
-    std::string digits;
-    for (std::size_t i = 5; i < size && digits.size() < 8; ++i) {
-        digits.push_back(data[i] < 250 ? static_cast<char>('0' + data[i] % 10)
-                                       : static_cast<char>(data[i]));
-    }
+    const bool mayBeLong = (control & 0x40U) != 0;
+    const std::string digits =
+        textFrom(data + 5, size - 5, mayBeLong ? kMaxCharacters : kMaxReferenceCharacters);
 
     std::int32_t target = static_cast<std::int32_t>(rawTarget);
     if ((control & 0x80U) != 0 && !digits.empty()) {
@@ -51,19 +147,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::string targetText = std::to_string(target);
-    const digitry::SearchRequest request{target, targetText, digits, kLimits[control % 8]};
+    const bool referenceIsQuick =
+        digitry::splitCharacters(digits).size() <= kMaxReferenceCharacters;
+    const digitry::SearchRequest request{
+        target, targetText, digits, (referenceIsQuick ? kLimits : kLongTextLimits)[control % 8]};
 
-    const digitry::testing::SearchTranscript expected =
-        digitry::testing::transcriptOf(&digitry::literalExpressionSearch, request);
-    for (const digitry::SearchTuning tuning :
-         {digitry::SearchTuning{}, digitry::SearchTuning{true, true},
-          digitry::SearchTuning{false, false}}) {
-        const digitry::testing::SearchTranscript actual = digitry::testing::transcriptOf(
-            [&](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
-                return digitry::depthFirstSearch(r, s, tuning);
-            },
-            request);
-        if (actual != expected) {
+    const Digest expected = referenceIsQuick
+                                ? digestOf(&digitry::literalExpressionSearch, request)
+                                : searchWith(digitry::testing::kPlainWalk.tuning, request);
+    for (const digitry::testing::NamedTuning& t : digitry::testing::kAllTunings) {
+        if (!referenceIsQuick && std::string_view(t.name) == digitry::testing::kPlainWalk.name) {
+            continue; // it is the oracle here
+        }
+        if (searchWith(t.tuning, request) != expected) {
             std::abort();
         }
     }

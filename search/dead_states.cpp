@@ -55,12 +55,11 @@ void DeadStates::insert(std::size_t gap, const WalkState& state) {
     if (entries_.empty()) {
         entries_.resize(kCapacity);
     }
+    // The state is not in the table yet: it is inserted only after contains() said no and its
+    // subtree was walked, and that subtree holds only states at later gaps.
     const Entry added = entryFor(gap, state);
     std::size_t slot = slotOf(added);
     while (entries_[slot].gapPlusOne != 0) {
-        if (same(entries_[slot], added)) {
-            return;
-        }
         slot = (slot + 1) % kCapacity;
     }
     entries_[slot] = added;

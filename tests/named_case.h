@@ -11,7 +11,7 @@ namespace digitry::testing {
 // A row of a test table, named after the case it holds; the name labels the test and is what
 // GoogleTest prints for the row instead of its bytes.
 struct NamedCase {
-    const char* name;
+    std::string name;
 };
 
 template <std::derived_from<NamedCase> Row> void PrintTo(const Row& row, std::ostream* os) {

@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         Parse{{"Limit"}, {"--limit", "5", "1", "111"}, SolveRequest{"1", "111", 5}},
         Parse{{"LimitAfterPositionals"}, {"1", "111", "--limit", "0"}, SolveRequest{"1", "111", 0}},
         Parse{{"DoubleDashEndsOptions"}, {"--", "--help", "1"}, SolveRequest{"--help", "1", 100}},
+        Parse{{"SecondDoubleDashIsPositional"}, {"--", "--", "1"}, SolveRequest{"--", "1", 100}},
         Parse{{"EmptyArgumentsArePositional"}, {"", ""}, SolveRequest{"", "", 100}},
         Parse{{"Help"}, {"--help"}, HelpRequest{}},
         Parse{{"HelpWinsOverMissingArguments"}, {"1", "--help"}, HelpRequest{}},

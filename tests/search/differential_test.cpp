@@ -1,9 +1,10 @@
 // The program's engine against the literal reference, byte for byte: the lines, their order,
 // the outcome and any error.
 #include "named_case.h"
+#include "named_tunings.h"
+#include "random_inputs.h"
 #include "search/depth_first_search.h"
 #include "search/literal_search.h"
-#include "search/value_filter.h"
 #include "search_transcript.h"
 
 #include <gtest/gtest.h>
@@ -17,21 +18,11 @@
 namespace digitry {
 namespace {
 
-struct Tuning : testing::NamedCase {
-    SearchTuning tuning;
-};
-
-const Tuning kTunings[] = {
-    {{"Default"}, {}},
-    {{"SetsAtOnce"}, {true, true}},
-    {{"NoPruning"}, {false, false}},
-};
-
 // Compares every tuning of the engine with the reference on one request.
 void expectSameAsReference(const SearchRequest& request) {
     const testing::SearchTranscript expected =
         testing::transcriptOf(&literalExpressionSearch, request);
-    for (const Tuning& t : kTunings) {
+    for (const testing::NamedTuning& t : testing::kAllTunings) {
         const testing::SearchTranscript actual =
             testing::transcriptOf([&](const SearchRequest& r,
                                       SolutionSink& s) { return depthFirstSearch(r, s, t.tuning); },
@@ -68,29 +59,6 @@ TEST(Differential, EveryShortTextOverASmallAlphabet) {
     }
 }
 
-// A value some assignment of the text takes, so that the target is hit at least once.
-std::int32_t valueOfRandomAssignment(const std::string& digits, std::mt19937& random) {
-    std::uniform_int_distribution<int> code(0, kOperatorCodeCount - 1);
-    for (;;) {
-        std::vector<OperatorCode> codes(digits.size() - 1);
-        for (OperatorCode& c : codes) {
-            c = static_cast<OperatorCode>(code(random));
-        }
-        if (const std::optional<std::int32_t> value = evaluateAssignment(digits, codes)) {
-            return *value;
-        }
-    }
-}
-
-std::string randomDigits(std::size_t length, std::mt19937& random) {
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) {
-        text.push_back(static_cast<char>('0' + digit(random)));
-    }
-    return text;
-}
-
 TEST(Differential, RandomTextsHalfWithTargetsThatAreHit) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::int32_t> anyTarget(-2000, 2000);
@@ -98,9 +66,9 @@ TEST(Differential, RandomTextsHalfWithTargetsThatAreHit) {
     // of the engine take part.
     for (int i = 0; i < 3000; ++i) {
         const std::size_t length = i < 2960 ? 1 + static_cast<std::size_t>(i % 8) : 9 + i % 2;
-        const std::string digits = randomDigits(length, random);
+        const std::string digits = testing::randomDigits(length, random);
         const std::int32_t target =
-            i % 2 == 0 ? valueOfRandomAssignment(digits, random) : anyTarget(random);
+            i % 2 == 0 ? testing::valueOfRandomAssignment(digits, random) : anyTarget(random);
         expectSameAsReference(digits, target, 0);
     }
 }
@@ -150,28 +118,6 @@ TEST(Differential, ErrorsBeforeAnyLine) {
     for (const char* digits : {"9a9", "1111111111a", "", "123456789012345", "1\xd9\xa3", "\xff"}) {
         expectSameAsReference(digits, 11);
     }
-}
-
-TEST(ValueFilter, NeverForgetsAValue) {
-    std::mt19937 random(7);
-    ValueFilter filter(1000, 4);
-    std::vector<Word> values;
-    for (int i = 0; i < 5000; ++i) {
-        values.push_back(static_cast<Word>(random()));
-        filter.insert(values.back());
-    }
-    for (Word value : values) {
-        ASSERT_TRUE(filter.mayContain(value)) << value;
-    }
-}
-
-TEST(DepthFirstSearch, FourteenDigitsAreSearched) {
-    // Beyond the reference's reach in a test; the joined number wraps to the target.
-    testing::RecordingSink sink;
-    const SearchOutcome outcome =
-        depthFirstSearch({1942892530, "1942892530", "12345678901234", 1}, sink);
-    EXPECT_EQ(outcome, SearchOutcome::Capped);
-    EXPECT_EQ(sink.lines, std::vector<std::string>{"12345678901234 = 1942892530"});
 }
 
 } // namespace

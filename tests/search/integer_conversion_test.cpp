@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         Valid{{"ZeroUpperX"}, "0X10", 16}, Valid{{"EightFsIsMinusOne"}, "$FFFFFFFF", -1},
         Valid{{"HexSignBit"}, "0x80000000", INT32_MIN},
         Valid{{"HexLeadingZerosNotSignificant"}, "$000000000000FFFFFFFF", -1},
-        Valid{{"BlanksThenHex"}, " $10", 16}),
+        Valid{{"HexZerosAfterADigitAreSignificant"}, "$10000000", 0x10000000},
+        Valid{{"HexAllZeros"}, "0x000000000000", 0}, Valid{{"BlanksThenHex"}, " $10", 16}),
     testing::RowName{});
 
 struct Invalid : testing::NamedCase {
@@ -57,19 +58,19 @@ TEST_P(RefusesText, WithMessageQuotingWholeText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RefusesText,
-    ::testing::Values(Invalid{{"Empty"}, ""}, Invalid{{"BlanksOnly"}, "   "},
-                      Invalid{{"TrailingBlank"}, "10 "}, Invalid{{"TabIsNotABlank"}, "\t10"},
-                      Invalid{{"Letters"}, "abc"}, Invalid{{"DigitsThenLetter"}, "9a"},
-                      Invalid{{"SignOnly"}, "-"}, Invalid{{"DoubleSign"}, "--5"},
-                      Invalid{{"SignThenBlank"}, "- 5"}, Invalid{{"BlankInside"}, "1 0"},
-                      Invalid{{"TooLarge"}, "2147483648"}, Invalid{{"TooSmall"}, "-2147483649"},
-                      Invalid{{"ElevenNines"}, "99999999999"},
-                      Invalid{{"Huge"}, std::string(400, '9')}, Invalid{{"DollarOnly"}, "$"},
-                      Invalid{{"ZeroXOnly"}, "0x"}, Invalid{{"SignedHex"}, "-$10"},
-                      Invalid{{"PlusHex"}, "+0x10"}, Invalid{{"BadHexDigit"}, "$1g"},
-                      Invalid{{"NineHexDigits"}, "$1FFFFFFFF"}, Invalid{{"DoubleZeroX"}, "00x10"},
-                      Invalid{{"Decimal"}, "1.5"}, Invalid{{"NonAscii"}, "\xc3\xa9"},
-                      Invalid{{"Tab"}, "1\t2"}, Invalid{{"Escape"}, "\x1b[31m"}),
+    ::testing::Values(
+        Invalid{{"Empty"}, ""}, Invalid{{"BlanksOnly"}, "   "}, Invalid{{"TrailingBlank"}, "10 "},
+        Invalid{{"TabIsNotABlank"}, "\t10"}, Invalid{{"Letters"}, "abc"},
+        Invalid{{"DigitsThenLetter"}, "9a"}, Invalid{{"SignOnly"}, "-"},
+        Invalid{{"DoubleSign"}, "--5"}, Invalid{{"SignThenBlank"}, "- 5"},
+        Invalid{{"BlankInside"}, "1 0"}, Invalid{{"TooLarge"}, "2147483648"},
+        Invalid{{"TooSmall"}, "-2147483649"}, Invalid{{"ElevenNines"}, "99999999999"},
+        Invalid{{"Huge"}, std::string(400, '9')}, Invalid{{"DollarOnly"}, "$"},
+        Invalid{{"ZeroXOnly"}, "0x"}, Invalid{{"SignedHex"}, "-$10"}, Invalid{{"PlusHex"}, "+0x10"},
+        Invalid{{"BadHexDigit"}, "$1g"}, Invalid{{"NineHexDigits"}, "$1FFFFFFFF"},
+        Invalid{{"NineHexDigitsEndingInZeros"}, "$100000000"}, Invalid{{"DoubleZeroX"}, "00x10"},
+        Invalid{{"Decimal"}, "1.5"}, Invalid{{"NonAscii"}, "\xc3\xa9"}, Invalid{{"Tab"}, "1\t2"},
+        Invalid{{"Escape"}, "\x1b[31m"}),
     testing::RowName{});
 
 TEST(ConversionError, ShowsNulInsteadOfEndingTheMessageThere) {

@@ -86,6 +86,8 @@ private slots:
     void startState();
     void storedGeometry_data();
     void storedGeometry();
+    void storedColours_data();
+    void storedColours();
     void solveAtStartGivesTheTwentyLines();
     void capShowsNoticeAndNoNoSolutionsLine();
     void nothingFound();
@@ -193,6 +195,31 @@ void TForm1Test::storedGeometry() {
         QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     } else {
         QCOMPARE(widget->geometry(), geometry);
+    }
+}
+
+void TForm1Test::storedColours_data() {
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<QColor>("colour");
+    // The form's colour fills the client area behind every component.
+    QTest::newRow("form background") << "ClientArea" << QPalette::Window << QColor(128, 255, 255);
+    QTest::newRow("help text background") << "Memo1" << QPalette::Base << QColor(255, 255, 221);
+    QTest::newRow("banner text") << "StaticText1" << QPalette::WindowText << QColor(Qt::blue);
+}
+
+void TForm1Test::storedColours() {
+    QFETCH(QString, component);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(QColor, colour);
+    showForm();
+    const auto* widget = form_->findChild<QWidget*>(component);
+    QVERIFY(widget != nullptr);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QCOMPARE(widget->palette().color(group, role), colour);
+    }
+    if (role == QPalette::Window) {
+        QVERIFY(widget->autoFillBackground());
     }
 }
 

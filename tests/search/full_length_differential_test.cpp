@@ -1,0 +1,159 @@
+// The engine at 13 and 14 digits, where its largest value sets, their split by first-term
+// length and the dead-state table under pressure come into play. The literal reference takes a
+// minute per text there, so the plain depth-first walk stands in for it: the differential
+// tests check that walk against the reference up to 12 digits.
+#include "named_case.h"
+#include "named_tunings.h"
+#include "random_inputs.h"
+#include "recording_sink.h"
+#include "search/depth_first_search.h"
+#include "search_transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace digitry {
+namespace {
+
+struct LongText : testing::NamedCase {
+    std::string digits;
+    std::int32_t target;
+};
+
+testing::SearchTranscript searchWith(const SearchTuning& tuning, const SearchRequest& request) {
+    return testing::transcriptOf(
+        [&](const SearchRequest& r, SolutionSink& s) { return depthFirstSearch(r, s, tuning); },
+        request);
+}
+
+// What a search capped at `limit` lines must show, given every line of the text: the first
+// `limit` of them, and Capped once the limit is reached.
+testing::SearchTranscript cappedAt(const testing::SearchTranscript& all, std::size_t limit) {
+    testing::SearchTranscript capped = all;
+    if (limit != 0 && limit <= all.lines.size()) {
+        capped.lines.resize(limit);
+        capped.outcome = SearchOutcome::Capped;
+    }
+    return capped;
+}
+
+class FullLength : public ::testing::TestWithParam<LongText> {};
+
+// The plain walk runs once, without a limit, since it takes most of the time; every capped
+// list is a prefix of its lines.
+TEST_P(FullLength, EveryTuningAndLimitGivesThePlainWalksLines) {
+    const LongText& row = GetParam();
+    const std::string targetText = std::to_string(row.target);
+    const SearchRequest request{row.target, targetText, row.digits, 0};
+    const testing::SearchTranscript all = searchWith(testing::kPlainWalk.tuning, request);
+    ASSERT_EQ(all.error, "");
+    const std::size_t count = all.lines.size();
+    for (const std::size_t limit :
+         {std::size_t{0}, std::size_t{1}, kDefaultLineLimit, count / 2 + 1, count, count + 1}) {
+        const testing::SearchTranscript expected = cappedAt(all, limit);
+        SearchRequest limited = request;
+        limited.lineLimit = limit;
+        for (const testing::NamedTuning& t : testing::kPruningTunings) {
+            const testing::SearchTranscript actual = searchWith(t.tuning, limited);
+            ASSERT_EQ(actual.outcome, expected.outcome) << t.name << " limit " << limit;
+            ASSERT_EQ(actual.lines.size(), expected.lines.size()) << t.name << " limit " << limit;
+            ASSERT_EQ(actual.lines, expected.lines) << t.name << " limit " << limit;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structured, FullLength,
+    ::testing::Values(LongText{{"AscendingToZero"}, "12345678901234", 0}, // 266 515 lines
+                      LongText{{"AscendingToNines"}, "12345678901234", 999999999},
+                      LongText{{"AscendingThirteen"}, "1234567890123", -45},
+                      LongText{{"Nines"}, "99999999999999", 999999999},
+                      LongText{{"Ones"}, "11111111111111", 1111111},
+                      LongText{{"SevensThirteen"}, "7777777777777", 49},
+                      LongText{{"ZerosWithoutSolution"}, "00000000000000", 1},
+                      LongText{{"ZerosInside"}, "10203040506070", 100},
+                      LongText{{"ZerosInsideThirteen"}, "1020304050607", 777},
+                      LongText{{"DigitsOfPi"}, "31415926535897", 314159},
+                      LongText{{"SlowWithoutSolution"}, "63988422121243", -973407309},
+                      LongText{{"HundredthLineComesLate"}, "47447477777447", 20135}),
+    testing::RowName{});
+
+// Random texts, named after their digits and target so that a failing row can be rerun by hand.
+// Each target is the value of a random assignment, drawn away from 0, where a text has
+// millions of lines.
+std::vector<LongText> randomTexts() {
+    std::mt19937 random(1314);
+    std::vector<LongText> rows;
+    const auto add = [&](std::size_t length, std::int32_t atLeast) {
+        LongText row{{""}, testing::randomDigits(length, random), 0};
+        do {
+            row.target = testing::valueOfRandomAssignment(row.digits, random);
+        } while (row.target > -atLeast && row.target < atLeast);
+        const std::string target = row.target < 0
+                                       ? "Minus" + std::to_string(-std::int64_t{row.target})
+                                       : std::to_string(row.target);
+        row.name = "Digits" + row.digits + "To" + target;
+        rows.push_back(row);
+    };
+    for (int i = 0; i < 6; ++i) {
+        add(14, 1000);
+    }
+    for (int i = 0; i < 4; ++i) {
+        add(13, 100);
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Random, FullLength, ::testing::ValuesIn(randomTexts()),
+                         testing::RowName{});
+
+TEST(DepthFirstSearch, FourteenDigitsAreSearched) {
+    // Beyond the reference's reach in a test; the joined number wraps to the target.
+    testing::RecordingSink sink;
+    const SearchOutcome outcome =
+        depthFirstSearch({1942892530, "1942892530", "12345678901234", 1}, sink);
+    EXPECT_EQ(outcome, SearchOutcome::Capped);
+    EXPECT_EQ(sink.lines, std::vector<std::string>{"12345678901234 = 1942892530"});
+}
+
+// The slowest 14-digit input known, with no solution: the eager tuning must really build value
+// sets (or the differential rows would not test them), and every tuning must keep its tables
+// within the budget.
+TEST(SearchStatistics, SetsAreBuiltAndTablesStayWithinBudget) {
+    const SearchRequest request{-973407309, "-973407309", "63988422121243", 0};
+    SearchStatistics plain;
+    testing::RecordingSink sink;
+    depthFirstSearch(request, sink, testing::kPlainWalk.tuning, &plain);
+    EXPECT_EQ(plain.filtersBuilt, 0U);
+    EXPECT_EQ(plain.filterMemoryBytes + plain.deadStateMemoryBytes, 0U);
+    for (const testing::NamedTuning& t : testing::kPruningTunings) {
+        SearchStatistics statistics;
+        depthFirstSearch(request, sink, t.tuning, &statistics);
+        EXPECT_GT(statistics.filtersBuilt, 0U) << t.name;
+        EXPECT_LE(statistics.filterMemoryBytes + statistics.deadStateMemoryBytes,
+                  kTableMemoryBudget)
+            << t.name;
+        EXPECT_LT(statistics.nodes * 10, plain.nodes) << t.name;
+    }
+    EXPECT_TRUE(sink.lines.empty());
+}
+
+// A search that ends at its first line has spent too little for the default tuning to build
+// sets; the eager one builds them anyway, which is what lets short and capped differential rows
+// reach every use of the sets.
+TEST(SearchStatistics, EagerTuningBuildsSetsTheDefaultSkips) {
+    const SearchRequest request{1, "1", "11111111111111", 1};
+    testing::RecordingSink sink;
+    SearchStatistics lazy;
+    depthFirstSearch(request, sink, testing::kPruningTunings[0].tuning, &lazy);
+    SearchStatistics eager;
+    depthFirstSearch(request, sink, testing::kPruningTunings[1].tuning, &eager);
+    EXPECT_GT(eager.filtersBuilt, lazy.filtersBuilt);
+}
+
+} // namespace
+} // namespace digitry
