@@ -21,50 +21,73 @@ std::optional<std::size_t> readLimit(std::string_view text) {
     return value;
 }
 
-// The only options; "-5" and every other argument are positional.
-bool isOption(std::string_view argument) {
-    return argument == "--help" || argument == "--version" || argument == "--limit";
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
+
+// "--x" or "-x" with a letter: spelt as an option, so a mistyped one is not taken for TARGET.
+// A minus and a digit is a negative TARGET, and "-" alone is positional.
+bool looksLikeOption(std::string_view argument) {
+    return argument.starts_with("--") ||
+           (argument.size() >= 2 && argument[0] == '-' && isAsciiLetter(argument[1]));
+}
+
+constexpr std::string_view kLimitOption = "--limit";
 
 } // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     std::vector<std::string_view> positional;
-    std::size_t lineLimit = kDefaultLineLimit;
+    std::optional<std::size_t> lineLimit;
+    bool count = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (!optionsEnded && argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (optionsEnded || !isOption(argument)) {
+        if (optionsEnded || !looksLikeOption(argument)) {
             positional.push_back(argument);
             continue;
         }
-        if (argument == "--help") {
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
             return HelpRequest{};
-        }
-        if (argument == "--version") {
+        } else if (argument == "--version") {
             return VersionRequest{};
+        } else if (argument == "--count") {
+            count = true;
+        } else if (argument == kLimitOption || argument.starts_with("--limit=")) {
+            std::string_view value;
+            if (argument == kLimitOption) {
+                if (i + 1 == arguments.size()) {
+                    return UsageError{"--limit needs a number"};
+                }
+                value = arguments[++i];
+            } else {
+                value = argument.substr(kLimitOption.size() + 1);
+            }
+            lineLimit = readLimit(value);
+            if (!lineLimit) {
+                return UsageError{"--limit takes a whole number of lines, 0 for no limit"};
+            }
+        } else {
+            return UsageError{"unknown option '" + std::string(argument) + "'"};
         }
-        if (i + 1 == arguments.size()) {
-            return UsageError{"--limit needs a number"};
-        }
-        const std::optional<std::size_t> limit = readLimit(arguments[++i]);
-        if (!limit) {
-            return UsageError{"--limit takes a whole number of lines, 0 for no limit"};
-        }
-        lineLimit = *limit;
+    }
+    if (count && lineLimit) {
+        return UsageError{"--count counts every solution and takes no --limit"};
     }
     if (positional.size() != 2) {
         return UsageError{"expected TARGET and DIGITS"};
     }
-    return SolveRequest{std::string(positional[0]), std::string(positional[1]), lineLimit};
+    if (count) {
+        return CountRequest{std::string(positional[0]), std::string(positional[1])};
+    }
+    return SolveRequest{std::string(positional[0]), std::string(positional[1]),
+                        lineLimit.value_or(kDefaultLineLimit)};
 }
 
 std::string usageText() {
-    return "Usage: digitry-solve [--limit N] [--] TARGET DIGITS\n";
+    return "Usage: digitry-solve [--limit N | --count] [--] TARGET DIGITS\n";
 }
 
 std::string helpText() {
@@ -75,14 +98,20 @@ std::string helpText() {
            "must be exact, and arithmetic is on signed 32-bit integers.\n"
            "\n"
            "  --limit N   stop after N solutions (default 100, 0 for no limit)\n"
-           "  --help      show this help and exit\n"
+           "  --count     print only how many solutions there are, all of them counted\n"
+           "  -h, --help  show this help and exit\n"
            "  --version   show the version and exit\n"
-           "  --          end of options (-5 needs none: only these four are options)\n"
+           "  --          end of options (-5 needs none: a minus and a digit is a TARGET)\n"
            "\n"
-           "Example: digitry-solve 10 99999\n"
+           "On a terminal each line appears as it is found; into a file or a pipe the lines\n"
+           "are written in large blocks.\n"
+           "\n"
+           "Examples: digitry-solve 10 99999\n"
+           "          digitry-solve --count 0 12345678901234\n"
            "\n"
            "Exit status: 0 when the search ran (also when it found nothing or was capped),\n"
-           "1 for bad TARGET or DIGITS, 2 for a usage error.\n";
+           "1 for bad TARGET or DIGITS or output that could not be written, 2 for a usage\n"
+           "error.\n";
 }
 
 } // namespace digitry::cli

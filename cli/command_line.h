@@ -14,6 +14,11 @@ struct SolveRequest {
     std::size_t lineLimit;
     bool operator==(const SolveRequest&) const = default;
 };
+struct CountRequest {
+    std::string targetText;
+    std::string digitText;
+    bool operator==(const CountRequest&) const = default;
+};
 struct HelpRequest {
     bool operator==(const HelpRequest&) const = default;
 };
@@ -25,10 +30,13 @@ struct UsageError {
     bool operator==(const UsageError&) const = default;
 };
 
-using CommandLine = std::variant<SolveRequest, HelpRequest, VersionRequest, UsageError>;
+using CommandLine =
+    std::variant<SolveRequest, CountRequest, HelpRequest, VersionRequest, UsageError>;
 
-// Reads the arguments after the program name. Only "--limit N", "--help", "--version" and "--"
-// are options; everything else, "-5" included, is a positional TARGET or DIGITS.
+// Reads the arguments after the program name. The options are "--limit N" (or "--limit=N"),
+// "--count", "--help" (or "-h"), "--version" and "--", which ends them. Any other argument that
+// starts with "--", or with "-" and a letter, is an unknown option; everything else, "-5"
+// included, is a positional TARGET or DIGITS.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
 std::string usageText();

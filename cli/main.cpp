@@ -1,7 +1,10 @@
 #include "cli/command_line.h"
+#include "cli/diagnostic.h"
+#include "cli/line_output.h"
 #include "cli/terminal_view.h"
 #include "cli/write_all.h"
 #include "digitry/version.h"
+#include "search/count_solutions.h"
 #include "search/error_report_text.h"
 #include "search/solve_command.h"
 
@@ -17,51 +20,59 @@
 
 namespace {
 
-enum ExitCode { kSuccess = 0, kInputError = 1, kUsageError = 2 };
+enum ExitCode { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 
-void tell(int fileDescriptor, const std::string& text) {
+// Runs one request that writes `what` to standard output and says how it ended. A reader that
+// stops early (| head) is not a failure, but any other lost output is.
+template <typename Write>
+int reportingFailures(digitry::cli::LineOutput& output, std::string_view what, Write write) {
     try {
-        digitry::cli::writeAll(fileDescriptor, text);
-    } catch (const std::system_error&) {
-    }
-}
-
-int solve(const digitry::cli::SolveRequest& request) {
-    digitry::cli::TerminalView view(request.targetText, request.digitText);
-    try {
-        digitry::runSolveCommand(view, request.lineLimit);
+        write();
+        output.flush();
     } catch (const std::system_error& error) {
-        // A reader that stops early (| head) is not a failure, but any other lost line is.
         if (error.code() == std::errc::broken_pipe) {
             return kSuccess;
         }
-        tell(STDERR_FILENO, std::string("digitry-solve: ") + error.what() + '\n');
-        return kInputError;
+        digitry::cli::tellUser("cannot write " + std::string(what) + ": " + error.code().message());
+        return kFailure;
     } catch (const std::exception& error) {
-        tell(STDERR_FILENO, digitry::errorReportText(error.what()) + '\n');
-        return kInputError;
+        try {
+            output.flush(); // the lines found before the error come first
+        } catch (const std::system_error&) {
+        }
+        digitry::cli::tellUser(digitry::errorReportText(error.what()));
+        return kFailure;
     }
     return kSuccess;
 }
 
 int run(int argc, char** argv) {
+    using namespace digitry::cli;
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const digitry::cli::CommandLine commandLine = digitry::cli::parseCommandLine(arguments);
+    const CommandLine commandLine = parseCommandLine(arguments);
+    LineOutput output(STDOUT_FILENO, LineOutput::standardOutputIsTerminal());
     return std::visit(
-        [](const auto& request) -> int {
+        [&](const auto& request) -> int {
             using Request = std::decay_t<decltype(request)>;
-            if constexpr (std::is_same_v<Request, digitry::cli::SolveRequest>) {
-                return solve(request);
-            } else if constexpr (std::is_same_v<Request, digitry::cli::HelpRequest>) {
-                tell(STDOUT_FILENO, digitry::cli::helpText());
-                return kSuccess;
-            } else if constexpr (std::is_same_v<Request, digitry::cli::VersionRequest>) {
-                tell(STDOUT_FILENO, std::string("digitry-solve ") + digitry::kVersion + '\n');
-                return kSuccess;
+            if constexpr (std::is_same_v<Request, SolveRequest>) {
+                return reportingFailures(output, "the solutions", [&] {
+                    TerminalView view(request.targetText, request.digitText, output);
+                    digitry::runSolveCommand(view, request.lineLimit);
+                });
+            } else if constexpr (std::is_same_v<Request, CountRequest>) {
+                return reportingFailures(output, "the count", [&] {
+                    output.writeLine(std::to_string(
+                        digitry::countSolutions(request.targetText, request.digitText)));
+                });
+            } else if constexpr (std::is_same_v<Request, HelpRequest>) {
+                return reportingFailures(output, "the help",
+                                         [&] { writeAll(STDOUT_FILENO, helpText()); });
+            } else if constexpr (std::is_same_v<Request, VersionRequest>) {
+                return reportingFailures(output, "the version", [&] {
+                    output.writeLine(std::string("digitry-solve ") + digitry::kVersion);
+                });
             } else {
-                tell(STDERR_FILENO, "digitry-solve: " + request.reason + '\n' +
-                                        digitry::cli::usageText() +
-                                        "Try 'digitry-solve --help' for more.\n");
+                tellUser(request.reason, usageText() + "Try 'digitry-solve --help' for more.\n");
                 return kUsageError;
             }
         },
@@ -76,7 +87,7 @@ int main(int argc, char** argv) {
     try {
         return run(argc, argv);
     } catch (const std::exception& error) { // out of memory, say: still a clear report
-        tell(STDERR_FILENO, std::string("digitry-solve: ") + error.what() + '\n');
-        return kInputError;
+        digitry::cli::tellUser(error.what());
+        return kFailure;
     }
 }

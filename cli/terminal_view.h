@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/line_output.h"
 #include "search/solve_view.h"
 
 #include <cstddef>
@@ -7,11 +8,11 @@
 
 namespace digitry::cli {
 
-// The Solve command's view on a terminal: solution lines go to standard output the moment they
-// are found, the notice to standard error; there is no cursor to change.
+// The Solve command's view on a terminal: solution lines go to standard output, the notice to
+// standard error after the lines before it; there is no cursor to change.
 class TerminalView final : public SolveView {
 public:
-    TerminalView(std::string targetText, std::string digitText);
+    TerminalView(std::string targetText, std::string digitText, LineOutput& output);
 
     [[nodiscard]] std::string targetText() const override { return targetText_; }
     [[nodiscard]] std::string digitText() const override { return digitText_; }
@@ -25,6 +26,7 @@ public:
 private:
     std::string targetText_;
     std::string digitText_;
+    LineOutput& output_;
     std::size_t count_ = 0;
 };
 

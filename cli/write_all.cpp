@@ -13,7 +13,7 @@ void writeAll(int fileDescriptor, std::string_view text) {
             if (errno == EINTR) {
                 continue;
             }
-            throw std::system_error(errno, std::generic_category(), "cannot write the solutions");
+            throw std::system_error(errno, std::generic_category());
         }
         text.remove_prefix(static_cast<std::size_t>(written));
     }

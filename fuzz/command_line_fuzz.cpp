@@ -1,7 +1,9 @@
-// Any argument list (NUL-separated): parsing never fails to decide, a solve request names two
-// of the arguments, and running it through the Solve command either completes or ends with an
-// error that has a message.
+// Any argument list (NUL-separated): every argument quoted on a terminal is harmless, parsing
+// never fails to decide, a solve or count request names two of the arguments, and running a
+// solve request through the Solve command either completes or ends with an error that has a
+// message.
 #include "cli/command_line.h"
+#include "cli/terminal_safe_text.h"
 #include "search/error_report_text.h"
 #include "search/solve_command.h"
 #include "search/utf8_characters.h"
@@ -49,6 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
 
+    for (const std::string_view argument : arguments) {
+        // Quoted on a terminal, an argument is printable ASCII and well-formed UTF-8 only.
+        const std::string safe = digitry::cli::terminalSafe(argument);
+        for (const std::string_view character : digitry::splitCharacters(safe)) {
+            const auto byte = static_cast<unsigned char>(character.front());
+            if (character.size() == 1 && (byte < 0x20 || byte >= 0x7F)) {
+                std::abort();
+            }
+        }
+    }
     const digitry::cli::CommandLine commandLine = digitry::cli::parseCommandLine(arguments);
     if (const auto* usage = std::get_if<digitry::cli::UsageError>(&commandLine)) {
         if (usage->reason.empty()) {
@@ -56,13 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
+    const auto isArgument = [&](const std::string& text) {
+        return std::find(arguments.begin(), arguments.end(), text) != arguments.end();
+    };
+    if (const auto* count = std::get_if<digitry::cli::CountRequest>(&commandLine)) {
+        if (!isArgument(count->targetText) || !isArgument(count->digitText)) {
+            std::abort();
+        }
+        return 0; // counts are checked against the reference by the differential tests
+    }
     const auto* request = std::get_if<digitry::cli::SolveRequest>(&commandLine);
     if (request == nullptr) {
         return 0; // help or version
     }
-    const auto isArgument = [&](const std::string& text) {
-        return std::find(arguments.begin(), arguments.end(), text) != arguments.end();
-    };
     if (!isArgument(request->targetText) || !isArgument(request->digitText)) {
         std::abort();
     }

@@ -5,7 +5,7 @@
 #include "search/expression_walk.h"
 #include "search/line_budget.h"
 #include "search/searchable_length.h"
-#include "search/solution_line.h"
+#include "search/solution_line_builder.h"
 #include "search/utf8_characters.h"
 #include "search/value_filter.h"
 
@@ -207,18 +207,17 @@ constexpr std::size_t kMinRememberedSuffix = 7;
 class SolutionFinder {
 public:
     SolutionFinder(const SearchRequest& request, std::span<const std::string_view> characters,
-                   SuffixFilters& filters, bool rememberDeadStates, SolutionSink& sink)
+                   SuffixFilters& filters, bool rememberDeadStates, SolutionSink* sink)
         : target_(toWord(request.targetValue))
-        , targetText_(request.targetText)
         , characters_(characters)
-        , codes_(characters.size() - 1)
         , filters_(filters)
         , sink_(sink)
+        , line_(characters, request.targetText)
         , budget_(request.lineLimit)
         , rememberDeadStates_(rememberDeadStates) {}
 
     void chose(std::size_t gap, OperatorCode code) {
-        codes_[gap] = code;
+        line_.chose(gap, code);
         ++nodes_;
     }
 
@@ -231,7 +230,9 @@ public:
     bool leaf(Word value) { return value == target_ && found(); }
 
     bool found() {
-        sink_.addLine(solutionLine(characters_, codes_, targetText_));
+        if (sink_ != nullptr) {
+            sink_->addLine(line_.line());
+        }
         ++linesFound_;
         capped_ = budget_.spendAndCheckExhausted();
         return capped_;
@@ -322,7 +323,7 @@ public:
         if (dead_.contains(gap, s)) {
             return false;
         }
-        const std::size_t before = linesFound_;
+        const std::uint64_t before = linesFound_;
         const bool stop = descend();
         // cppcheck-suppress knownConditionTrueFalse ; descend() adds the lines it finds
         if (!stop && linesFound_ == before) {
@@ -332,19 +333,19 @@ public:
     }
 
     [[nodiscard]] bool capped() const { return capped_; }
+    [[nodiscard]] std::uint64_t linesFound() const { return linesFound_; }
     [[nodiscard]] std::uint64_t nodes() const { return nodes_; }
     [[nodiscard]] std::size_t deadStateMemoryBytes() const { return dead_.memoryBytes(); }
 
 private:
     Word target_;
-    std::string_view targetText_;
     std::span<const std::string_view> characters_;
-    std::vector<OperatorCode> codes_;
     SuffixFilters& filters_;
-    SolutionSink& sink_;
+    SolutionSink* sink_; // none: only count the solutions
+    SolutionLineBuilder line_;
     LineBudget budget_;
     std::uint64_t nodes_ = 0;
-    std::size_t linesFound_ = 0;
+    std::uint64_t linesFound_ = 0;
     bool capped_ = false;
     bool rememberDeadStates_;
     static constexpr std::uint32_t kAnyTermLength = ~std::uint32_t{0};
@@ -366,10 +367,13 @@ std::vector<Word> digitValues(std::span<const std::string_view> characters) {
     return digits;
 }
 
-} // namespace
+struct WalkResult {
+    bool capped;
+    std::uint64_t solutions;
+};
 
-SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
-                               const SearchTuning& tuning, SearchStatistics* statistics) {
+WalkResult walkAll(const SearchRequest& request, SolutionSink* sink, const SearchTuning& tuning,
+                   SearchStatistics* statistics) {
     const std::vector<std::string_view> characters = splitCharacters(request.digitText);
     checkSearchableLength(characters.size());
     const std::vector<Word> digits = digitValues(characters);
@@ -384,7 +388,20 @@ SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
         statistics->filterMemoryBytes = filters.memoryBytes();
         statistics->deadStateMemoryBytes = finder.deadStateMemoryBytes();
     }
-    return finder.capped() ? SearchOutcome::Capped : SearchOutcome::Completed;
+    return {finder.capped(), finder.linesFound()};
+}
+
+} // namespace
+
+SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
+                               const SearchTuning& tuning, SearchStatistics* statistics) {
+    return walkAll(request, &sink, tuning, statistics).capped ? SearchOutcome::Capped
+                                                              : SearchOutcome::Completed;
+}
+
+std::uint64_t depthFirstCount(std::int32_t targetValue, std::string_view digitText,
+                              const SearchTuning& tuning, SearchStatistics* statistics) {
+    return walkAll({targetValue, "", digitText, 0}, nullptr, tuning, statistics).solutions;
 }
 
 } // namespace digitry

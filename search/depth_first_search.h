@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace digitry {
 
@@ -36,5 +37,10 @@ struct SearchStatistics {
 SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
                                const SearchTuning& tuning = {},
                                SearchStatistics* statistics = nullptr);
+
+// How many lines the same search would hand over with no limit, found without building them.
+std::uint64_t depthFirstCount(std::int32_t targetValue, std::string_view digitText,
+                              const SearchTuning& tuning = {},
+                              SearchStatistics* statistics = nullptr);
 
 } // namespace digitry

@@ -22,7 +22,7 @@ TEST_P(ParsesTo, Request) {
     const CommandLine actual = parseCommandLine(GetParam().arguments);
     const CommandLine& expected = GetParam().expected;
     ASSERT_EQ(actual.index(), expected.index());
-    // A usage error's wording is free to improve; only its kind is checked.
+    // A usage error's wording is checked through the program; here only its kind.
     if (!std::holds_alternative<UsageError>(expected)) {
         EXPECT_TRUE(actual == expected);
     }
@@ -50,7 +50,32 @@ INSTANTIATE_TEST_SUITE_P(
         Parse{{"LetterLimit"}, {"--limit", "5x", "1", "2"}, UsageError{}},
         Parse{{"EmptyLimit"}, {"--limit", "", "1", "2"}, UsageError{}},
         Parse{{"HugeLimit"}, {"--limit", "99999999999999999999999", "1", "2"}, UsageError{}},
-        Parse{{"LimitWithEqualsIsPositional"}, {"--limit=5", "1", "2"}, UsageError{}}),
+        Parse{{"LimitWithEquals"}, {"--limit=5", "1", "2"}, SolveRequest{"1", "2", 5}},
+        Parse{{"LimitWithEqualsZero"}, {"1", "2", "--limit=0"}, SolveRequest{"1", "2", 0}},
+        Parse{{"LimitWithEqualsEmpty"}, {"--limit=", "1", "2"}, UsageError{}},
+        Parse{{"LimitWithEqualsLetters"}, {"--limit=x", "1", "2"}, UsageError{}},
+        Parse{
+            {"LastLimitWins"}, {"--limit", "3", "--limit=4", "1", "2"}, SolveRequest{"1", "2", 4}},
+        Parse{{"ShortHelp"}, {"-h"}, HelpRequest{}},
+        Parse{{"ShortHelpAfterPositionals"}, {"1", "2", "-h"}, HelpRequest{}},
+        Parse{{"Count"}, {"--count", "0", "123"}, CountRequest{"0", "123"}},
+        Parse{{"CountAfterPositionals"}, {"0", "123", "--count"}, CountRequest{"0", "123"}},
+        Parse{{"CountWithNegativeTarget"}, {"--count", "-5", "123"}, CountRequest{"-5", "123"}},
+        Parse{{"CountWithLimit"}, {"--count", "--limit", "3", "0", "1"}, UsageError{}},
+        Parse{{"CountWithoutPositionals"}, {"--count"}, UsageError{}},
+        Parse{{"UnknownLongOption"}, {"--foo", "1", "11"}, UsageError{}},
+        Parse{{"UnknownLongOptionAfterPositionals"}, {"1", "11", "--limits"}, UsageError{}},
+        Parse{{"UnknownShortOption"}, {"-x", "1", "11"}, UsageError{}},
+        Parse{{"CapitalShortOption"}, {"-H", "1", "11"}, UsageError{}},
+        Parse{{"CountTakesNoValue"}, {"--count=3", "1", "11"}, UsageError{}},
+        Parse{{"UnknownOptionAfterDoubleDashIsPositional"},
+              {"--", "--foo", "1"},
+              SolveRequest{"--foo", "1", 100}},
+        Parse{{"ShortHelpAfterDoubleDashIsPositional"},
+              {"--", "-h", "1"},
+              SolveRequest{"-h", "1", 100}},
+        Parse{{"MinusDigitIsPositional"}, {"-1", "-0"}, SolveRequest{"-1", "-0", 100}},
+        Parse{{"MinusSymbolIsPositional"}, {"-$", "1"}, SolveRequest{"-$", "1", 100}}),
     testing::RowName{});
 
 } // namespace

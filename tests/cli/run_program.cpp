@@ -86,9 +86,17 @@ ProgramResult runProgram(const std::string& path, const std::vector<std::string>
     case Output::Full:
         posix_spawn_file_actions_addopen(spawn.actions(), STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
         break;
+    case Output::SameFileAsErrors:
+        posix_spawn_file_actions_addopen(spawn.actions(), STDOUT_FILENO, outPath.c_str(),
+                                         O_WRONLY | O_TRUNC, 0);
+        break;
     }
-    posix_spawn_file_actions_addopen(spawn.actions(), STDERR_FILENO, errPath.c_str(),
-                                     O_WRONLY | O_TRUNC, 0);
+    if (output == Output::SameFileAsErrors) {
+        posix_spawn_file_actions_adddup2(spawn.actions(), STDOUT_FILENO, STDERR_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(spawn.actions(), STDERR_FILENO, errPath.c_str(),
+                                         O_WRONLY | O_TRUNC, 0);
+    }
     const pid_t pid = spawn.start(path, arguments);
 
     ProgramResult result;

@@ -12,9 +12,10 @@ struct ProgramResult {
 };
 
 enum class Output {
-    Captured, // into ProgramResult::out
-    Closed,   // no standard output at all
-    Full,     // /dev/full: every write fails with "no space"
+    Captured,         // into ProgramResult::out
+    Closed,           // no standard output at all
+    Full,             // /dev/full: every write fails with "no space"
+    SameFileAsErrors, // standard output and standard error both into ProgramResult::out
 };
 
 // Runs the program with the arguments, waits for it, and returns what it printed.

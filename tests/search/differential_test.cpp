@@ -31,6 +31,12 @@ void expectSameAsReference(const SearchRequest& request) {
         ASSERT_EQ(actual.outcome, expected.outcome) << t.name << " " << request.digitText;
         ASSERT_EQ(actual.lines, expected.lines)
             << t.name << " digits " << request.digitText << " target " << request.targetText;
+        if (request.lineLimit == 0) {
+            const testing::CountTranscript count = testing::countOf(
+                [&] { return depthFirstCount(request.targetValue, request.digitText, t.tuning); });
+            ASSERT_EQ(count, testing::countExpectedFrom(expected))
+                << t.name << " count of " << request.digitText << " to " << request.targetText;
+        }
     }
 }
 
@@ -117,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Caps, DifferentialCap,
 TEST(Differential, ErrorsBeforeAnyLine) {
     for (const char* digits : {"9a9", "1111111111a", "", "123456789012345", "1\xd9\xa3", "\xff"}) {
         expectSameAsReference(digits, 11);
+        expectSameAsReference(digits, 11, 0);
     }
 }
 

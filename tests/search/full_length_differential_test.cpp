@@ -52,6 +52,9 @@ TEST_P(FullLength, EveryTuningAndLimitGivesThePlainWalksLines) {
     const testing::SearchTranscript all = searchWith(testing::kPlainWalk.tuning, request);
     ASSERT_EQ(all.error, "");
     const std::size_t count = all.lines.size();
+    for (const testing::NamedTuning& t : testing::kPruningTunings) {
+        EXPECT_EQ(depthFirstCount(row.target, row.digits, t.tuning), count) << t.name;
+    }
     for (const std::size_t limit :
          {std::size_t{0}, std::size_t{1}, kDefaultLineLimit, count / 2 + 1, count, count + 1}) {
         const testing::SearchTranscript expected = cappedAt(all, limit);

@@ -4,6 +4,7 @@
 #include "search/search_outcome.h"
 #include "search/search_request.h"
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -31,6 +32,28 @@ SearchTranscript transcriptOf(Engine engine, const SearchRequest& request) {
         transcript.error = error.what();
     }
     transcript.lines = std::move(sink.lines);
+    return transcript;
+}
+
+// What a count shows: the number of solutions, or the error it ended with. It must match the
+// transcript of the same search with no line limit.
+struct CountTranscript {
+    std::uint64_t count = 0;
+    std::string error;
+    bool operator==(const CountTranscript&) const = default;
+};
+
+inline CountTranscript countExpectedFrom(const SearchTranscript& unlimited) {
+    return {unlimited.error.empty() ? unlimited.lines.size() : 0, unlimited.error};
+}
+
+template <typename Counter> CountTranscript countOf(Counter counter) {
+    CountTranscript transcript;
+    try {
+        transcript.count = counter();
+    } catch (const std::exception& error) {
+        transcript.error = error.what();
+    }
     return transcript;
 }
 

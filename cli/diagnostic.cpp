@@ -1,0 +1,20 @@
+#include "cli/diagnostic.h"
+
+#include "cli/terminal_safe_text.h"
+#include "cli/write_all.h"
+
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace digitry::cli {
+
+void tellUser(std::string_view message, std::string_view followingLines) {
+    try {
+        writeAll(STDERR_FILENO,
+                 "digitry-solve: " + terminalSafe(message) + '\n' + std::string(followingLines));
+    } catch (const std::system_error&) {
+    }
+}
+
+} // namespace digitry::cli
