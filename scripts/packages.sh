@@ -1,12 +1,13 @@
 # Debian packages the project needs, sourced by the scripts that build it.
 # shellcheck shell=bash
-core_packages=(cmake ninja-build g++ pkg-config)
+# dpkg-dev: dpkg-buildflags gives Release builds their hardening flags.
+core_packages=(cmake ninja-build g++ pkg-config dpkg-dev)
 # Qt 6 Widgets, and the condensed face that stands in for the window's Windows font.
 window_packages=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
-test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev man-db file)
+test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev man-db file lintian git)
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick)
-package_packages=(dpkg-dev file)
+package_packages=(dpkg-dev file lintian git)
 sanitizer_packages=(clang libclang-rt-14-dev)
 fuzz_packages=(clang libclang-rt-14-dev)
 lint_packages=(clang-format clang-tidy clang-tools cppcheck git)

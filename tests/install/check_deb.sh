@@ -1,23 +1,35 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder and checks its metadata and contents.
-#   check_deb.sh BUILD_DIR
+# Checks the Debian package's metadata and contents.
+#   check_deb.sh DEB
 set -euo pipefail
-build=$1
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+deb=$1
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
-deb=$(ls "$out"/digitry_*.deb) || fail "no package was made"
 info=$(dpkg-deb --info "$deb")
-echo "$info" | grep -E '^ (Package|Version|Depends|Recommends):'
+echo "$info" | grep -E '^ (Package|Version|Section|Depends|Recommends):'
 depends=$(echo "$info" | sed -n 's/^ Depends: //p')
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
     echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
 done
+[ "$(dpkg-deb --field "$deb" Section)" = math ] || fail "section is not math"
 contents=$(dpkg-deb --contents "$deb")
 for file in ./usr/bin/digitry ./usr/bin/digitry-solve \
-    ./usr/share/applications/org.example.Digitry.desktop ./usr/share/doc/digitry/copyright; do
+    ./usr/share/applications/org.example.Digitry.desktop ./usr/share/doc/digitry/copyright \
+    ./usr/share/doc/digitry/changelog.gz ./usr/share/man/man1/digitry.1.gz \
+    ./usr/share/man/man1/digitry-solve.1.gz; do
     echo "$contents" | grep -q " $file\$" || fail "package lacks $file"
+done
+
+# The programs are hardened and find their libraries where the system keeps them. (lintian
+# checks that no function that has a fortified form is called without it.)
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+for program in digitry digitry-solve; do
+    dynamic=$(readelf -d "$unpacked/usr/bin/$program")
+    if echo "$dynamic" | grep -qE 'RUNPATH|RPATH'; then fail "$program has a RUNPATH"; fi
+    echo "$dynamic" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
+    symbols=$(readelf --dyn-syms --wide "$unpacked/usr/bin/$program")
+    echo "$symbols" | grep -q '__stack_chk_fail' || fail "$program has no stack protector"
 done
 echo "PASS: $(basename "$deb")"

@@ -19,7 +19,7 @@ rm -f "$destdir.list"
 
 desktop-file-validate "$destdir/usr/share/applications/org.example.Digitry.desktop"
 appstreamcli validate --no-net --explain "$destdir/usr/share/metainfo/org.example.Digitry.metainfo.xml"
-for page in digitry.1 digitry-solve.1; do
+for page in digitry.1.gz digitry-solve.1.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir/usr/share/man/man1/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
 done

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Two builds of the same sources from different folders give the same package, byte for byte.
+#   check_reproducible.sh FIRST_DEB SECOND_DEB
+set -euo pipefail
+first=$(sha256sum <"$1")
+second=$(sha256sum <"$2")
+if [ "$first" != "$second" ]; then
+    echo "FAIL: the two packages differ" >&2
+    command -v diffoscope >/dev/null && diffoscope "$1" "$2" >&2 || true
+    diff <(dpkg-deb --contents "$1") <(dpkg-deb --contents "$2") >&2 || true
+    exit 1
+fi
+echo "PASS: both packages are ${first%% *}"
