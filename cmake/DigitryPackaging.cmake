@@ -23,7 +23,8 @@ The package has the desktop program digitry and the command line
 digitry-solve, which can also count the solutions.")
 # Dependencies come from the libraries the binaries link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's layout reads best in a condensed face; without it, a wider one stands in.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-extra")
+# The window's help text reads best in a narrow face (Liberation Sans Narrow); without it, a
+# wider one stands in at a smaller size.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
 
 include(CPack)

@@ -2,8 +2,8 @@
 # shellcheck shell=bash
 # dpkg-dev: dpkg-buildflags gives Release builds their hardening flags.
 core_packages=(cmake ninja-build g++ pkg-config dpkg-dev)
-# Qt 6 Widgets, and the condensed face that stands in for the window's Windows font.
-window_packages=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
+# Qt 6 Widgets, and the narrow and condensed faces that stand in for the window's Windows font.
+window_packages=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
 test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev man-db file lintian git)
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick)

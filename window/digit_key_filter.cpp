@@ -1,6 +1,10 @@
 #include "window/digit_key_filter.h"
 
+#include "window/system_beep.h"
+
 #include <QChar>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <utility>
@@ -28,7 +32,28 @@ DigitKeyFilter::DigitKeyFilter(Handler handler, QObject* parent)
     : QObject(parent)
     , handler_(std::move(handler)) {}
 
+QString DigitKeyFilter::kept(QObject* watched, const QString& text) {
+    const AtMostOneBeep oneRefusal;
+    QString kept;
+    for (QChar character : text) {
+        handler_(watched, character);
+        if (!character.isNull()) {
+            kept.append(character);
+        }
+    }
+    return kept;
+}
+
 bool DigitKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::InputMethod) {
+        auto& input = static_cast<QInputMethodEvent&>(*event);
+        const QString committed = input.commitString();
+        if (!committed.isEmpty()) {
+            input.setCommitString(kept(watched, committed), input.replacementStart(),
+                                  input.replacementLength());
+        }
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
@@ -36,9 +61,18 @@ bool DigitKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!typesCharacter(key)) {
         return false;
     }
-    QChar character = key.text().front();
-    handler_(watched, character);
-    return character.isNull();
+    const QString typed = key.text();
+    const QString accepted = kept(watched, typed);
+    if (accepted == typed) {
+        return false;
+    }
+    if (!accepted.isEmpty()) {
+        // Some of the key's characters were refused: the rest go in as one insertion.
+        QInputMethodEvent insertion;
+        insertion.setCommitString(accepted);
+        QCoreApplication::sendEvent(watched, &insertion);
+    }
+    return true;
 }
 
 } // namespace digitry::window

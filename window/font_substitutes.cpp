@@ -1,20 +1,81 @@
 #include "window/font_substitutes.h"
 
-#include <QFont>
 #include <QFontDatabase>
-#include <QString>
-#include <QStringList>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace digitry::window {
 
-void substituteMissingWindowsFonts() {
-    const QString windowsFamily = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::hasFamily(windowsFamily) || !QFont::substitutes(windowsFamily).isEmpty()) {
+namespace {
+
+QStringList& hiddenFamilies() {
+    static QStringList hidden;
+    return hidden;
+}
+
+} // namespace
+
+QStringList standInFamilies() {
+    // Narrow and condensed faces first, then the common sans faces of Linux desktops, then
+    // whatever the desktop calls its sans face.
+    const QStringList preferred = {
+        QStringLiteral("Liberation Sans Narrow"),
+        QStringLiteral("DejaVu Sans Condensed"),
+        QStringLiteral("Nimbus Sans Narrow"),
+        QStringLiteral("DejaVu Sans"),
+        QStringLiteral("Liberation Sans"),
+        QStringLiteral("Noto Sans"),
+        QStringLiteral("FreeSans"),
+    };
+    QStringList families;
+    for (const QString& family : preferred) {
+        if (QFontDatabase::hasFamily(family) && !hiddenFamilies().contains(family)) {
+            families << family;
+        }
+    }
+    const QString system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (!families.contains(system) && !hiddenFamilies().contains(system)) {
+        families << system;
+    }
+    return families;
+}
+
+void useStandInFamily(const QString& family) {
+    const QString stored = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::hasFamily(stored)) {
         return;
     }
-    QFont::insertSubstitutions(windowsFamily, {QStringLiteral("DejaVu Sans Condensed"),
-                                               QStringLiteral("Liberation Sans Narrow"),
-                                               QStringLiteral("DejaVu Sans")});
+    QStringList families = standInFamilies();
+    families.removeAll(family);
+    families.prepend(family);
+    QFont::removeSubstitutions(stored);
+    QFont::insertSubstitutions(stored, families);
+}
+
+bool linesFit(const QFont& font, const QStringList& lines, QSize box) {
+    const QFontMetrics metrics(font);
+    if (metrics.lineSpacing() * lines.size() > box.height()) {
+        return false;
+    }
+    return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
+        QString shown = line;
+        while (shown.endsWith(u' ')) {
+            shown.chop(1);
+        }
+        return metrics.horizontalAdvance(shown) <= box.width();
+    });
+}
+
+QFont largestFitting(QFont font, const QStringList& lines, QSize box) {
+    while (font.pixelSize() > 1 && !linesFit(font, lines, box)) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+void hideFontFamiliesForTesting(const QStringList& families) {
+    hiddenFamilies() = families;
 }
 
 } // namespace digitry::window

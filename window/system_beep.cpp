@@ -13,9 +13,28 @@ std::function<void()>& replacementBeep() {
     return replacement;
 }
 
+int oneBeepScopes = 0;
+bool beepedInScope = false;
+
 } // namespace
 
+AtMostOneBeep::AtMostOneBeep() {
+    if (oneBeepScopes++ == 0) {
+        beepedInScope = false;
+    }
+}
+
+AtMostOneBeep::~AtMostOneBeep() {
+    --oneBeepScopes;
+}
+
 void beep() {
+    if (oneBeepScopes > 0) {
+        if (beepedInScope) {
+            return;
+        }
+        beepedInScope = true;
+    }
     if (const auto& replacement = replacementBeep()) {
         replacement();
     } else {

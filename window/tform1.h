@@ -20,14 +20,15 @@ namespace digitry::window {
 class ClickableLabel;
 
 // The main window. Its layout, texts and colours come from tform1.ui; the constructor scales
-// that layout for the screen and connects the handlers.
+// that layout for the screen and connects the handlers. The names of the components and
+// handlers are those of the form's stored description.
 class TForm1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // measuredTextHeight 0: measure the form font on this screen; tests pass a height to see
-    // the layout at a scale of their choosing.
-    explicit TForm1(QWidget* parent = nullptr, int measuredTextHeight = 0);
+    // measuredTextHeight 0: measure the form font on this screen; logicalDpi 0: this screen's
+    // setting. Tests pass values to see the layout at a scale of their choosing.
+    explicit TForm1(QWidget* parent = nullptr, int measuredTextHeight = 0, int logicalDpi = 0);
     ~TForm1() override;
 
     QPlainTextEdit* Memo1 = nullptr;
@@ -45,7 +46,7 @@ public:
     void StaticText1Click();
 
 private:
-    void createUi(int measuredTextHeight);
+    void createUi(int measuredTextHeight, int logicalDpi);
     void connectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui_;

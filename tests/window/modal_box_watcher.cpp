@@ -37,6 +37,7 @@ void ModalBoxWatcher::poll() {
     if (const QCursor* cursor = QGuiApplication::overrideCursor()) {
         s.cursor = cursor->shape();
     }
+    s.frame = box->frameGeometry();
     if (probe_) {
         s.listCountWhileShown = probe_();
     }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -21,6 +22,7 @@ struct SeenBox {
     bool applicationModal = false;
     std::optional<Qt::CursorShape> cursor; // the override cursor while shown, if any
     int listCountWhileShown = -1;
+    QRect frame; // where the box lies on the screen
 };
 
 // Watches for the next modal message box, records it, and closes it with Escape, so that a

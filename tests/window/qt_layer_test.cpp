@@ -1,5 +1,6 @@
 #include "window/application_title.h"
 #include "window/form_scaling.h"
+#include "window/screen_placement.h"
 
 #include <QTest>
 
@@ -11,6 +12,8 @@ private slots:
     void applicationTitle();
     void mulDiv_data();
     void mulDiv();
+    void placedInside_data();
+    void placedInside();
 };
 
 void QtLayerTest::applicationTitle_data() {
@@ -59,6 +62,31 @@ void QtLayerTest::mulDiv() {
     QFETCH(int, c);
     QFETCH(int, result);
     QCOMPARE(digitry::window::mulDiv(a, b, c), result);
+}
+
+void QtLayerTest::placedInside_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("placed");
+    const QRect window(209, 107, 632, 453);
+    QTest::newRow("fits") << window << QRect(0, 0, 1280, 1024) << QPoint(209, 107);
+    QTest::newRow("fits exactly") << window << QRect(209, 107, 632, 453) << QPoint(209, 107);
+    // 1280 x 1024 at a scale factor of 2, less a panel along the top.
+    QTest::newRow("scaled screen") << window << QRect(0, 24, 640, 488) << QPoint(8, 59);
+    QTest::newRow("too far right only") << window << QRect(0, 0, 800, 800) << QPoint(168, 107);
+    QTest::newRow("too low only") << window << QRect(0, 0, 1024, 500) << QPoint(209, 47);
+    QTest::newRow("larger than the screen") << window << QRect(0, 0, 600, 400) << QPoint(0, 0);
+    QTest::newRow("second screen to the right")
+        << QRect(1289, 107, 632, 453) << QRect(1280, 0, 800, 600) << QPoint(1289, 107);
+    QTest::newRow("left of the screen")
+        << QRect(-50, 107, 632, 453) << QRect(0, 0, 1280, 1024) << QPoint(0, 107);
+}
+
+void QtLayerTest::placedInside() {
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, placed);
+    QCOMPARE(digitry::window::placedInside(frame, available), placed);
 }
 
 QTEST_APPLESS_MAIN(QtLayerTest)

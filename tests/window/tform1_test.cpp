@@ -2,24 +2,33 @@
 #include "modal_box_watcher.h"
 #include "window/application_title.h"
 #include "window/clickable_label.h"
+#include "window/font_substitutes.h"
+#include "window/screen_placement.h"
 #include "window/system_beep.h"
 #include "window/tform1.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QUrl>
 
+#include <cmath>
 #include <memory>
 
 using digitry::testing::ModalBoxWatcher;
@@ -88,6 +97,16 @@ private slots:
     void storedGeometry();
     void storedColours_data();
     void storedColours();
+    void helpTextFitsItsBox_data();
+    void helpTextFitsItsBox();
+    void readableUnderADarkPalette();
+    void accessibleNamesAndRoles_data();
+    void accessibleNamesAndRoles();
+    void bannerIsAPressableLink();
+    void opensOnScreen();
+    void textOfSeveralCharacters_data();
+    void textOfSeveralCharacters();
+    void copyAndCopyAll();
     void solveAtStartGivesTheTwentyLines();
     void capShowsNoticeAndNoNoSolutionsLine();
     void nothingFound();
@@ -121,6 +140,8 @@ void TForm1Test::init() {
 
 void TForm1Test::cleanup() {
     form_.reset();
+    digitry::window::hideFontFamiliesForTesting({});
+    QApplication::setPalette(QPalette());
     digitry::window::setBeepForTesting({});
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -143,7 +164,6 @@ void TForm1Test::startState() {
     QCOMPARE(form_->SolutionBox->count(), 0);
     QCOMPARE(form_->StaticText1->text(), QString::fromUtf8(digitry::kCreditLine));
     QTRY_COMPARE(QApplication::focusWidget(), form_->Memo1);
-    QCOMPARE(form_->pos(), QPoint(209, 107));
     QCOMPARE(form_->size(), QSize(632, 453));
     QVERIFY(!form_->windowIcon().isNull());
     QCOMPARE(form_->windowIcon().actualSize(QSize(256, 256)), QSize(32, 32));
@@ -206,6 +226,10 @@ void TForm1Test::storedColours_data() {
     QTest::newRow("form background") << "ClientArea" << QPalette::Window << QColor(128, 255, 255);
     QTest::newRow("help text background") << "Memo1" << QPalette::Base << QColor(255, 255, 221);
     QTest::newRow("banner text") << "StaticText1" << QPalette::WindowText << QColor(Qt::blue);
+    // The text colours that go with the fixed backgrounds, whatever the system palette.
+    QTest::newRow("label text") << "Label1" << QPalette::WindowText << QColor(Qt::black);
+    QTest::newRow("other label text") << "Label2" << QPalette::WindowText << QColor(Qt::black);
+    QTest::newRow("help text") << "Memo1" << QPalette::Text << QColor(Qt::black);
 }
 
 void TForm1Test::storedColours() {
@@ -284,6 +308,11 @@ void TForm1Test::errorReports_data() {
     QTest::newRow("fifteen digits") << "10"
                                     << "123456789012345"
                                     << "At most 14 source digits can be searched." << false;
+    const QString longTarget(300, u'7');
+    QTest::newRow("long message") << longTarget << "99999"
+                                  << u'\'' + longTarget +
+                                         QStringLiteral("' is not a valid integer value.")
+                                  << true;
 }
 
 void TForm1Test::errorReports() {
@@ -304,6 +333,13 @@ void TForm1Test::errorReports() {
     QCOMPARE(watcher.seen->buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(watcher.seen->applicationModal);
     QCOMPARE(watcher.seen->cursor, std::nullopt); // the default cursor, restored before
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2((watcher.seen->frame.center() - screenCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("box at %1,%2 %3x%4")
+                            .arg(watcher.seen->frame.x())
+                            .arg(watcher.seen->frame.y())
+                            .arg(watcher.seen->frame.width())
+                            .arg(watcher.seen->frame.height())));
     QCOMPARE(listLines(form_->SolutionBox), listKept ? kStartLines : QStringList{});
     QVERIFY(form_->isVisible());
 }
@@ -534,6 +570,252 @@ void TForm1Test::badPastedText() {
     QVERIFY2(watcher.seen->text.endsWith(reportEnd), qPrintable(watcher.seen->text.right(80)));
     QVERIFY(watcher.seen->text.size() <= 400); // a page is shortened, not shown whole
     QCOMPARE(listLines(form_->SolutionBox), listKept ? kStartLines : QStringList{});
+}
+
+void TForm1Test::helpTextFitsItsBox_data() {
+    QTest::addColumn<int>("measured"); // 0: measured on this machine
+    QTest::addColumn<int>("dpi");      // 0: this screen's
+    QTest::addColumn<bool>("narrowFaces");
+    for (const bool narrow : {true, false}) {
+        const char* faces = narrow ? "every face" : "no narrow or condensed face";
+        for (const int measured : {19, 20, 24}) {
+            QTest::addRow("%s, text height %d", faces, measured) << measured << 0 << narrow;
+        }
+        QTest::addRow("%s, measured here", faces) << 0 << 0 << narrow;
+        QTest::addRow("%s, 144 dpi", faces) << 0 << 144 << narrow;
+    }
+}
+
+// Each of the 15 lines is one line on the screen and all of them lie inside the box, read from
+// the text's own layout.
+void TForm1Test::helpTextFitsItsBox() {
+    QFETCH(int, measured);
+    QFETCH(int, dpi);
+    QFETCH(bool, narrowFaces);
+    if (!narrowFaces) {
+        digitry::window::hideFontFamiliesForTesting({QStringLiteral("Liberation Sans Narrow"),
+                                                     QStringLiteral("DejaVu Sans Condensed"),
+                                                     QStringLiteral("Nimbus Sans Narrow")});
+    }
+    form_ = std::make_unique<TForm1>(nullptr, measured, dpi);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QPlainTextEdit* memo = form_->Memo1;
+    QTextDocument* document = memo->document();
+    QCOMPARE(document->blockCount(), 15);
+    qreal height = 2 * document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        height += document->documentLayout()->blockBoundingRect(block).height();
+        QVERIFY2(block.layout()->lineCount() == 1,
+                 qPrintable(QStringLiteral("'%1' takes %2 lines in %3 %4px")
+                                .arg(block.text())
+                                .arg(block.layout()->lineCount())
+                                .arg(memo->font().family())
+                                .arg(memo->font().pixelSize())));
+    }
+    QVERIFY2(height <= memo->viewport()->height(),
+             qPrintable(QStringLiteral("%1 of %2").arg(height).arg(memo->viewport()->height())));
+    if (!narrowFaces) {
+        const QString family = QFontInfo(memo->font()).family();
+        QVERIFY2(!family.contains(QStringLiteral("Narrow")) &&
+                     !family.contains(QStringLiteral("Condensed")),
+                 qPrintable(family));
+    }
+}
+
+namespace {
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+} // namespace
+
+void TForm1Test::readableUnderADarkPalette() {
+    QPalette dark;
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(0x20, 0x20, 0x20)},
+                                       {QPalette::WindowText, QColor(Qt::white)},
+                                       {QPalette::Base, QColor(0x10, 0x10, 0x10)},
+                                       {QPalette::Text, QColor(Qt::white)},
+                                       {QPalette::Button, QColor(0x30, 0x30, 0x30)},
+                                       {QPalette::ButtonText, QColor(Qt::white)}}) {
+        dark.setColor(role, colour);
+    }
+    QApplication::setPalette(dark);
+    showForm();
+    const QWidget* client = form_->findChild<QWidget*>(QStringLiteral("ClientArea"));
+    const QColor formColour = client->palette().color(QPalette::Window);
+    struct Pair {
+        const char* what;
+        QColor text;
+        QColor background;
+    };
+    const Pair pairs[] = {
+        {"label", form_->Label1->palette().color(QPalette::WindowText), formColour},
+        {"help text", form_->Memo1->palette().color(QPalette::Text),
+         form_->Memo1->palette().color(QPalette::Base)},
+        {"banner", form_->StaticText1->palette().color(QPalette::WindowText), formColour},
+        // The fields keep the system's look, which is readable by itself.
+        {"field", form_->TargetEdt->palette().color(QPalette::Text),
+         form_->TargetEdt->palette().color(QPalette::Base)},
+    };
+    for (const Pair& pair : pairs) {
+        QVERIFY2(contrast(pair.text, pair.background) >= 4.5,
+                 qPrintable(
+                     QStringLiteral("%1: %2 on %3")
+                         .arg(QLatin1String(pair.what), pair.text.name(), pair.background.name())));
+    }
+    QCOMPARE(form_->TargetEdt->palette().color(QPalette::Base), QColor(0x10, 0x10, 0x10));
+}
+
+void TForm1Test::accessibleNamesAndRoles_data() {
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("target field") << "TargetEdt"
+                                  << "Target value" << QAccessible::EditableText;
+    QTest::newRow("digits field") << "SourceEdt"
+                                  << "Source digits" << QAccessible::EditableText;
+    QTest::newRow("list") << "SolutionBox"
+                          << "Solutions" << QAccessible::List;
+    QTest::newRow("button") << "CalcBtn"
+                            << "Solve" << QAccessible::Button;
+    QTest::newRow("help text") << "Memo1"
+                               << "Help" << QAccessible::EditableText;
+    QTest::newRow("banner") << "StaticText1" << QString::fromUtf8(digitry::kCreditLine)
+                            << QAccessible::Link;
+}
+
+void TForm1Test::accessibleNamesAndRoles() {
+    QFETCH(QString, component);
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    showForm();
+    auto* widget = form_->findChild<QWidget*>(component);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(accessible->role(), role);
+    if (component != u"TargetEdt" && component != u"SourceEdt") {
+        QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    }
+    QCOMPARE(form_->Label1->buddy(), form_->TargetEdt);
+    QCOMPARE(form_->Label2->buddy(), form_->SourceEdt);
+}
+
+void TForm1Test::bannerIsAPressableLink() {
+    showForm();
+    UrlCatcher catcher;
+    const QUrl address(QString::fromUtf8(digitry::kWebPageAddress));
+    QDesktopServices::setUrlHandler(address.scheme(), &catcher, "open");
+    QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(form_->StaticText1);
+    QAccessibleActionInterface* actions = banner->actionInterface();
+    QVERIFY(actions != nullptr);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler(address.scheme());
+    QCOMPARE(catcher.opened, QList<QUrl>{address});
+    QVERIFY(!banner->state().focusable);
+}
+
+void TForm1Test::opensOnScreen() {
+    showForm(0);
+    const QRect available = form_->screen()->availableGeometry();
+    const QRect stored(QPoint(209, 107), form_->frameGeometry().size());
+    if (available.contains(stored)) {
+        QCOMPARE(form_->pos(), QPoint(209, 107));
+    } else {
+        QVERIFY2(available.contains(form_->frameGeometry()) ||
+                     form_->frameGeometry().topLeft() == available.topLeft(),
+                 qPrintable(QStringLiteral("window %1,%2 %3x%4, screen %5x%6")
+                                .arg(form_->frameGeometry().x())
+                                .arg(form_->frameGeometry().y())
+                                .arg(form_->frameGeometry().width())
+                                .arg(form_->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+    }
+    QCOMPARE(form_->size(), QSize(632, 453)); // moved, never resized
+}
+
+void TForm1Test::textOfSeveralCharacters_data() {
+    QTest::addColumn<bool>("inputMethod"); // false: one key event with several characters
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("beeps");
+    for (const bool inputMethod : {true, false}) {
+        const char* how = inputMethod ? "committed" : "one key";
+        QTest::addRow("%s: digits", how) << inputMethod << "12"
+                                         << "1012" << 0;
+        QTest::addRow("%s: digits and letters", how) << inputMethod << "1a2b"
+                                                     << "1012" << 1;
+        QTest::addRow("%s: Arabic-Indic digit", how)
+            << inputMethod << QString::fromUtf8("\xd9\xa3") << "10" << 1;
+        QTest::addRow("%s: accented letter", how)
+            << inputMethod << QString::fromUtf8("\xc3\xa9") << "10" << 1;
+        QTest::addRow("%s: letter first", how) << inputMethod << "x7"
+                                               << "107" << 1;
+    }
+}
+
+void TForm1Test::textOfSeveralCharacters() {
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(int, beeps);
+    showForm();
+    form_->TargetEdt->setFocus();
+    form_->TargetEdt->end(false);
+    if (inputMethod) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(form_->TargetEdt, &commit);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(form_->TargetEdt, &press);
+    }
+    QCOMPARE(form_->TargetEdt->text(), field);
+    QCOMPARE(beeps_, beeps);
+}
+
+void TForm1Test::copyAndCopyAll() {
+    showForm();
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    auto* copy = form_->SolutionBox->findChild<QAction*>(QStringLiteral("CopyAction"));
+    auto* copyAll = form_->SolutionBox->findChild<QAction*>(QStringLiteral("CopyAllAction"));
+    QVERIFY(copy != nullptr && copyAll != nullptr);
+
+    copyAll->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), kStartLines.join(u'\n') + u'\n');
+
+    form_->SolutionBox->setCurrentRow(2);
+    copy->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("9+99/99 = 10"));
+    QTest::keyClick(form_->SolutionBox, Qt::Key_Down);
+    QTest::keyClick(form_->SolutionBox, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), kStartLines[3]); // as Copy does
+
+    // The menu offers both, and only what can be done.
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts << action->text() + QChar(action->isEnabled() ? u'+' : u'-');
+        }
+        QCOMPARE(texts, (QStringList{QStringLiteral("&Copy+"), QStringLiteral("Copy &All+")}));
+        menu->close();
+    });
+    emit form_->SolutionBox->customContextMenuRequested(QPoint(5, 5));
 }
 
 namespace {
