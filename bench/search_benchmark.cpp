@@ -36,9 +36,16 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"few-1234", "12345678901234", "999999999"}, {"few-nines", "99999999999999", "999999999"},
-    {"few-zeros", "00000000000000", "1"},        {"solutions-pi", "31415926535897", "314159"},
-    {"capped-1234", "12345678901234", "100"},    {"capped-ones", "11111111111111", "1"},
+    {"few-1234", "12345678901234", "999999999"},
+    {"few-nines", "99999999999999", "999999999"},
+    {"few-zeros", "00000000000000", "1"},
+    {"solutions-pi", "31415926535897", "314159"},
+    {"capped-1234", "12345678901234", "100"},
+    {"capped-ones", "11111111111111", "1"},
+    // Found by an adversarial search: the slowest without a solution, and a 100th line that
+    // comes late.
+    {"slow-nothing", "63988422121243", "-973407309"},
+    {"late-cap", "47447477777447", "20135"},
 };
 
 enum class Engine { Reference, PlainDepthFirst, Program };

@@ -4,7 +4,7 @@ namespace digitry {
 
 namespace {
 
-constexpr std::size_t kLogCapacity = 15;
+constexpr std::size_t kLogCapacity = 14;
 constexpr std::size_t kCapacity = std::size_t{1} << kLogCapacity;
 constexpr std::size_t kMaxUsed = kCapacity / 2;
 

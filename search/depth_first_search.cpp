@@ -3,6 +3,7 @@
 #include "search/dead_states.h"
 #include "search/digit_value.h"
 #include "search/expression_walk.h"
+#include "search/first_term_split.h"
 #include "search/line_budget.h"
 #include "search/searchable_length.h"
 #include "search/solution_line_builder.h"
@@ -20,11 +21,15 @@ namespace digitry {
 
 namespace {
 
-// Suffixes up to this many digits get value sets; a set of 10 digits takes about 1 MB per sign.
-// More would also break the sign rule of ValueCollector.
-constexpr std::size_t kMaxFilteredSuffix = 10;
-// Suffixes up to this many digits also get their values split by the length of the first term.
-constexpr std::size_t kMaxSplitSuffix = 9;
+// Suffixes up to this many digits are checked before the walk enters them.
+constexpr std::size_t kMaxFilteredSuffix = 13;
+// Suffixes up to this many digits get value sets, also split by the length of the first term;
+// longer ones are answered by FirstTermSplit over the sets of the shorter ones. (A set of
+// 10 digits would take about 1 MB per sign, and longer first terms would break the sign rule
+// of ValueCollector.)
+constexpr std::size_t kMaxSetSuffix = 7;
+// Rests after a long suffix's first term that are listed value by value: at most 2 * 5^3.
+constexpr std::size_t kMaxListedRest = 4;
 constexpr std::size_t kBitsPerValueByLength = 4;
 // The top few gaps have so few nodes that sets for their long suffixes would not pay.
 constexpr std::size_t kUnfilteredPrefix = 4;
@@ -39,8 +44,7 @@ std::size_t bitsPerValue(std::size_t suffixLength) {
     if (suffixLength <= 8) {
         return 16;
     }
-    // The 10-digit sets are looked up only at the fourth gap, a few hundred times a search.
-    return suffixLength == 9 ? 4 : 2;
+    return 4;
 }
 
 std::uint64_t power(std::uint64_t base, std::size_t exponent) {
@@ -137,7 +141,8 @@ public:
                                   start >= kUnfilteredPrefix;
             for (Slot& slot : slots_[start]) {
                 slot.eligible = eligible;
-                slot.cost = powerOfFive(suffix - 1);
+                // A set walks the whole suffix; a split, only the first terms it lists.
+                slot.cost = suffix > kMaxSetSuffix ? power(3, suffix - 1) : powerOfFive(suffix - 1);
                 slot.threshold = tuning.buildSetsAtOnce ? 0 : slot.cost / 4;
             }
         }
@@ -145,6 +150,7 @@ public:
 
     struct Slot {
         std::optional<ValueFilter> filter;
+        std::optional<FirstTermSplit> split; // instead of the sets, for the longest suffixes
         // The same values split by how many digits the suffix's first term takes (index k-1
         // for k digits); empty for the longest suffixes, where they would cost too much memory.
         std::vector<ValueFilter> byLength;
@@ -152,6 +158,12 @@ public:
         std::uint64_t cost = 0;      // leaves of the suffix: what building its set takes
         std::uint64_t threshold = 0; // build once this much has been spent without the set
         std::uint64_t spent = 0;     // nodes walked below this point without the set
+
+        [[nodiscard]] bool built() const { return filter || split; }
+        // False only when no expression over the suffix adds `missing`.
+        [[nodiscard]] bool mayContain(Word missing) const {
+            return split ? split->lengthsReaching(missing) != 0 : filter->mayContain(missing);
+        }
     };
 
     Slot& slotFor(std::size_t start, Pending sign) {
@@ -163,16 +175,17 @@ public:
         Slot& plus = slots_[start][0];
         Slot& minus = slots_[start][1];
         const std::size_t length = digits_.size() - start;
+        if (length > kMaxSetSuffix) {
+            buildSplits(start);
+            return;
+        }
         const std::size_t bits = bitsPerValue(length);
         plus.filter.emplace(static_cast<std::size_t>(plus.cost), bits);
         minus.filter.emplace(static_cast<std::size_t>(minus.cost), bits);
-        if (length <= kMaxSplitSuffix) {
-            for (std::size_t first = 1; first <= length; ++first) {
-                const auto expected =
-                    static_cast<std::size_t>(expressionsWithFirstTerm(length, first));
-                plus.byLength.emplace_back(expected, kBitsPerValueByLength);
-                minus.byLength.emplace_back(expected, kBitsPerValueByLength);
-            }
+        for (std::size_t first = 1; first <= length; ++first) {
+            const auto expected = static_cast<std::size_t>(expressionsWithFirstTerm(length, first));
+            plus.byLength.emplace_back(expected, kBitsPerValueByLength);
+            minus.byLength.emplace_back(expected, kBitsPerValueByLength);
         }
         ValueCollector collector(length, *plus.filter, *minus.filter, plus.byLength,
                                  minus.byLength);
@@ -187,6 +200,47 @@ public:
                                                 return sum + filter.memoryBytes();
                                             });
         }
+    }
+
+    // The first-term splits of both signs of the suffix at `start`, over the sets of the
+    // suffixes after each first term, which are built first where they are not yet.
+    void buildSplits(std::size_t start) {
+        const std::size_t length = digits_.size();
+        std::vector<FirstTermSplit::Rest> rests(length - start);
+        for (std::size_t rest = start + 1; rest <= length; ++rest) {
+            FirstTermSplit::Rest& r = rests[rest - start - 1];
+            if (rest == length) {
+                r.atEnd = true;
+                continue;
+            }
+            const std::span<const Word> digits = digits_.subspan(rest);
+            if (digits.size() >= 2) {
+                if (!slots_[rest][0].built()) {
+                    build(rest);
+                }
+                if (slots_[rest][0].split) {
+                    r.plusSplit = &*slots_[rest][0].split;
+                    r.minusSplit = &*slots_[rest][1].split;
+                } else {
+                    r.plus = &*slots_[rest][0].filter;
+                    r.minus = &*slots_[rest][1].filter;
+                }
+            }
+            if (digits.size() <= kMaxListedRest) {
+                r.listed = true;
+                r.values = FirstTermSplit::valuesOf(digits, Pending::Plus);
+                const std::vector<Word> minus = FirstTermSplit::valuesOf(digits, Pending::Minus);
+                r.values.insert(r.values.end(), minus.begin(), minus.end());
+                std::sort(r.values.begin(), r.values.end());
+            }
+        }
+        const std::span<const Word> suffix = digits_.subspan(start);
+        for (const Pending sign : {Pending::Plus, Pending::Minus}) {
+            Slot& slot = slotFor(start, sign);
+            slot.split.emplace(suffix, sign, rests);
+            memoryBytes_ += slot.split->memoryBytes();
+        }
+        built_ += 2;
     }
 
     [[nodiscard]] Word digit(std::size_t index) const { return digits_[index]; }
@@ -244,12 +298,16 @@ public:
         if (!slot.eligible) {
             return inNewTerm(start, kAnyTermLength, descend);
         }
-        if (!slot.filter && slot.spent >= slot.threshold) {
+        if (!slot.built() && slot.spent >= slot.threshold) {
             filters_.build(start);
         }
-        if (slot.filter) {
+        if (slot.built()) {
             // The rest must add up to what is still missing from the target.
             const Word missing = target_ - closed;
+            if (slot.split) {
+                const std::uint32_t lengths = slot.split->lengthsReaching(missing);
+                return lengths != 0 && inNewTerm(start, lengths, descend);
+            }
             if (!slot.filter->mayContain(missing)) {
                 return false;
             }
@@ -273,9 +331,6 @@ public:
 
     // Bit k-1 set: the first term of the suffix may take k digits.
     static std::uint32_t termLengthsReaching(const SuffixFilters::Slot& slot, Word missing) {
-        if (slot.byLength.empty()) {
-            return kAnyTermLength;
-        }
         std::uint32_t lengths = 0;
         for (std::size_t k = 0; k < slot.byLength.size(); ++k) {
             if (slot.byLength[k].mayContain(missing)) {
@@ -306,7 +361,7 @@ public:
         for (std::size_t next = start + 1; next < last; ++next) {
             for (Pending sign : {Pending::Plus, Pending::Minus}) {
                 const SuffixFilters::Slot& slot = filters_.slotFor(next, sign);
-                if (!slot.filter || slot.filter->mayContain(missing)) {
+                if (!slot.built() || slot.mayContain(missing)) {
                     return true;
                 }
             }

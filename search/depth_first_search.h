@@ -23,7 +23,7 @@ struct SearchTuning {
 
 // What the search's tables (value sets and dead states) may take together, so that a search
 // stays within the processor's caches and a fresh process pays few page faults.
-inline constexpr std::size_t kTableMemoryBudget = std::size_t{4} << 20;
+inline constexpr std::size_t kTableMemoryBudget = std::size_t{1} << 20;
 
 struct SearchStatistics {
     std::uint64_t nodes = 0;              // gap choices the walk made
