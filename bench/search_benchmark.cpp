@@ -4,6 +4,7 @@
 //   search_benchmark [--reference-at-14] [Google Benchmark flags]
 //
 // The reference takes about a minute per 14-digit case, so it runs there only when asked.
+#include "named_tunings.h"
 #include "search/depth_first_search.h"
 #include "search/integer_conversion.h"
 #include "search/literal_search.h"
@@ -71,7 +72,8 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
             digitry::literalExpressionSearch(request, sink);
             break;
         case Engine::PlainDepthFirst:
-            digitry::depthFirstSearch(request, sink, SearchTuning{false, false}, &statistics);
+            digitry::depthFirstSearch(request, sink, digitry::testing::kPlainWalk.tuning,
+                                      &statistics);
             break;
         case Engine::Program:
             digitry::depthFirstSearch(request, sink, SearchTuning{}, &statistics);
@@ -86,6 +88,34 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
     }
 }
 
+// Every line of a 14-digit case with no limit, built and handed over, against only counting
+// them: what building the lines costs beside the search that finds them.
+struct LinesCase {
+    const char* name;
+    const char* digits;
+    const char* target;
+};
+const LinesCase kLinesCases[] = {
+    {"all-of-1234", "12345678901234", "0"},
+    {"all-of-sevens", "77777777777777", "49"},
+    {"all-of-zeros-inside", "10203040506070", "100"},
+};
+
+void runAllLines(benchmark::State& state, const LinesCase& c, bool lines) {
+    const std::string target = c.target;
+    const SearchRequest request{digitry::toInteger(target), target, c.digits, 0};
+    CountingSink sink;
+    for (auto _ : state) {
+        if (lines) {
+            digitry::depthFirstSearch(request, sink);
+        } else {
+            // The same walk to every solution, without building lines.
+            benchmark::DoNotOptimize(
+                digitry::depthFirstCount(request.targetValue, c.digits, {.countInBulk = false}));
+        }
+    }
+}
+
 // Keeps every run's time so that the ratios can be printed after the usual table.
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
@@ -96,6 +126,16 @@ public:
                 seconds_[run.run_name.function_name] =
                     run.real_accumulated_time / static_cast<double>(run.iterations);
             }
+        }
+    }
+
+    void printLineCosts() const {
+        std::printf("\n%-20s %12s %12s %14s\n", "every line", "lines", "search only", "lines cost");
+        for (const LinesCase& c : kLinesCases) {
+            const double lines = seconds(std::string("lines/") + c.name);
+            const double count = seconds(std::string("count/") + c.name);
+            std::printf("%-20s %10.3fms %10.3fms %12.2fx of the search\n", c.name, lines * 1e3,
+                        count * 1e3, count > 0 ? (lines - count) / count : 0.0);
         }
     }
 
@@ -116,7 +156,10 @@ public:
 
 private:
     double lookup(Engine engine, const Case& c, int length) const {
-        const auto found = seconds_.find(benchmarkName(engine, c, length));
+        return seconds(benchmarkName(engine, c, length));
+    }
+    double seconds(const std::string& name) const {
+        const auto found = seconds_.find(name);
         return found == seconds_.end() ? 0.0 : found->second;
     }
     static std::string ratio(double slow, double fast) {
@@ -171,9 +214,18 @@ int main(int argc, char** argv) {
         }
     }
 
+    for (const LinesCase& c : kLinesCases) {
+        for (const bool lines : {true, false}) {
+            benchmark::RegisterBenchmark(
+                (std::string(lines ? "lines/" : "count/") + c.name).c_str(), runAllLines, c, lines)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios(lengths);
+    reporter.printLineCosts();
     benchmark::Shutdown();
     return 0;
 }

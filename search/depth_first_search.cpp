@@ -1,12 +1,13 @@
 #include "search/depth_first_search.h"
 
-#include "search/dead_states.h"
 #include "search/digit_value.h"
 #include "search/expression_walk.h"
 #include "search/first_term_split.h"
 #include "search/line_budget.h"
 #include "search/searchable_length.h"
 #include "search/solution_line_builder.h"
+#include "search/subtree_counts.h"
+#include "search/suffix_counts.h"
 #include "search/utf8_characters.h"
 #include "search/value_filter.h"
 
@@ -254,6 +255,10 @@ private:
     std::size_t memoryBytes_ = 0;
 };
 
+// A search that only counts counts the suffixes of up to this many digits value by value
+// (at most 5^6 expressions each) instead of walking them.
+constexpr std::size_t kMaxCountedSuffix = 7;
+
 // States are remembered only where the subtree below them is large enough to be worth a
 // table look-up: at least this many digits still to come.
 constexpr std::size_t kMinRememberedSuffix = 7;
@@ -261,14 +266,14 @@ constexpr std::size_t kMinRememberedSuffix = 7;
 class SolutionFinder {
 public:
     SolutionFinder(const SearchRequest& request, std::span<const std::string_view> characters,
-                   SuffixFilters& filters, bool rememberDeadStates, SolutionSink* sink)
+                   SuffixFilters& filters, bool rememberStates, SolutionSink* sink)
         : target_(toWord(request.targetValue))
         , characters_(characters)
         , filters_(filters)
         , sink_(sink)
         , line_(characters, request.targetText)
         , budget_(request.lineLimit)
-        , rememberDeadStates_(rememberDeadStates) {}
+        , rememberStates_(rememberStates) {}
 
     void chose(std::size_t gap, OperatorCode code) {
         line_.chose(gap, code);
@@ -294,6 +299,10 @@ public:
 
     template <typename Descend>
     bool afterSum(std::size_t start, Pending sign, Word closed, Descend descend) {
+        if (counts_ != nullptr && counts_->covers(start)) {
+            linesFound_ += counts_->count(start, sign, target_ - closed);
+            return false;
+        }
         SuffixFilters::Slot& slot = filters_.slotFor(start, sign);
         if (!slot.eligible) {
             return inNewTerm(start, kAnyTermLength, descend);
@@ -360,6 +369,12 @@ public:
         const std::size_t last = characters_.size() - 1;
         for (std::size_t next = start + 1; next < last; ++next) {
             for (Pending sign : {Pending::Plus, Pending::Minus}) {
+                if (counts_ != nullptr && counts_->covers(next)) {
+                    if (counts_->count(next, sign, missing) != 0) {
+                        return true;
+                    }
+                    continue;
+                }
                 const SuffixFilters::Slot& slot = filters_.slotFor(next, sign);
                 if (!slot.built() || slot.mayContain(missing)) {
                     return true;
@@ -372,17 +387,21 @@ public:
     }
 
     template <typename Descend> bool visit(std::size_t gap, const WalkState& s, Descend descend) {
-        if (!rememberDeadStates_ || gap + kMinRememberedSuffix > characters_.size()) {
+        if (!rememberStates_ || gap + kMinRememberedSuffix > characters_.size()) {
             return descend();
         }
-        if (dead_.contains(gap, s)) {
+        if (const std::optional<std::uint32_t> known = known_.solutionsBelow(gap, s)) {
+            linesFound_ += *known; // none when listing: only states without lines are kept
             return false;
         }
         const std::uint64_t before = linesFound_;
         const bool stop = descend();
+        const std::uint64_t below = linesFound_ - before;
+        // A listing keeps only the states with no line below: it must still hand over every
+        // line of the others. A count keeps them all.
         // cppcheck-suppress knownConditionTrueFalse ; descend() adds the lines it finds
-        if (!stop && linesFound_ == before) {
-            dead_.insert(gap, s);
+        if (!stop && (below == 0 || counts_ != nullptr)) {
+            known_.remember(gap, s, static_cast<std::uint32_t>(below));
         }
         return stop;
     }
@@ -390,7 +409,7 @@ public:
     [[nodiscard]] bool capped() const { return capped_; }
     [[nodiscard]] std::uint64_t linesFound() const { return linesFound_; }
     [[nodiscard]] std::uint64_t nodes() const { return nodes_; }
-    [[nodiscard]] std::size_t deadStateMemoryBytes() const { return dead_.memoryBytes(); }
+    [[nodiscard]] std::size_t deadStateMemoryBytes() const { return known_.memoryBytes(); }
 
 private:
     Word target_;
@@ -402,11 +421,14 @@ private:
     std::uint64_t nodes_ = 0;
     std::uint64_t linesFound_ = 0;
     bool capped_ = false;
-    bool rememberDeadStates_;
+    bool rememberStates_;
     static constexpr std::uint32_t kAnyTermLength = ~std::uint32_t{0};
     std::size_t termStart_ = 0;                  // first digit of the term being built
     std::uint32_t termLengths_ = kAnyTermLength; // what it may still become, see mayEndTerm
-    DeadStates dead_;
+    SubtreeCounts known_;
+
+public:
+    SuffixCounts* counts_ = nullptr; // only when counting: short suffixes are counted, not walked
 };
 
 std::vector<Word> digitValues(std::span<const std::string_view> characters) {
@@ -435,6 +457,11 @@ WalkResult walkAll(const SearchRequest& request, SolutionSink* sink, const Searc
 
     SuffixFilters filters(digits, tuning);
     SolutionFinder finder(request, characters, filters, tuning.pruning, sink);
+    std::optional<SuffixCounts> counts;
+    if (sink == nullptr && tuning.pruning && tuning.countInBulk) {
+        counts.emplace(digits, kMaxCountedSuffix);
+        finder.counts_ = &*counts;
+    }
     ExpressionWalk<SolutionFinder>(digits, finder).run({0, 0, digits.front(), Pending::Plus});
 
     if (statistics != nullptr) {

@@ -19,6 +19,10 @@ struct SearchTuning {
     // Build each suffix's value set the first time it could be used, however little the search
     // has spent without it. Lets tests reach every use of the sets with small inputs.
     bool buildSetsAtOnce = false;
+    // A search that only counts adds up the solutions of short suffixes by value, and of
+    // subtrees it has met before, instead of walking them. Off: it walks to every solution as
+    // a listing would, for comparison.
+    bool countInBulk = true;
 };
 
 // What the search's tables (value sets and dead states) may take together, so that a search

@@ -1,4 +1,4 @@
-#include "search/dead_states.h"
+#include "search/subtree_counts.h"
 
 namespace digitry {
 
@@ -10,16 +10,17 @@ constexpr std::size_t kMaxUsed = kCapacity / 2;
 
 } // namespace
 
-DeadStates::Entry DeadStates::entryFor(std::size_t gap, const WalkState& state) {
+SubtreeCounts::Entry SubtreeCounts::entryFor(std::size_t gap, const WalkState& state,
+                                             std::uint32_t solutions) {
     return {state.closed,
             state.factor,
             state.number,
+            solutions,
             static_cast<std::uint8_t>(gap + 1),
-            static_cast<std::uint8_t>(state.pending),
-            0};
+            static_cast<std::uint8_t>(state.pending)};
 }
 
-std::size_t DeadStates::slotOf(const Entry& e) {
+std::size_t SubtreeCounts::slotOf(const Entry& e) {
     std::uint64_t h = e.closed;
     h = h * 0x9E3779B97F4A7C15ULL + e.factor;
     h = h * 0x9E3779B97F4A7C15ULL + e.number;
@@ -27,37 +28,38 @@ std::size_t DeadStates::slotOf(const Entry& e) {
     return static_cast<std::size_t>(h >> (64 - kLogCapacity));
 }
 
-bool DeadStates::same(const Entry& a, const Entry& b) {
+bool SubtreeCounts::same(const Entry& a, const Entry& b) {
     return a.closed == b.closed && a.factor == b.factor && a.number == b.number &&
            a.gapPlusOne == b.gapPlusOne && a.pending == b.pending;
 }
 
-bool DeadStates::contains(std::size_t gap, const WalkState& state) const {
+std::optional<std::uint32_t> SubtreeCounts::solutionsBelow(std::size_t gap,
+                                                           const WalkState& state) const {
     if (entries_.empty()) {
-        return false;
+        return std::nullopt;
     }
-    const Entry wanted = entryFor(gap, state);
+    const Entry wanted = entryFor(gap, state, 0);
     for (std::size_t slot = slotOf(wanted);; slot = (slot + 1) % kCapacity) {
         const Entry& entry = entries_[slot];
         if (entry.gapPlusOne == 0) {
-            return false;
+            return std::nullopt;
         }
         if (same(entry, wanted)) {
-            return true;
+            return entry.solutions;
         }
     }
 }
 
-void DeadStates::insert(std::size_t gap, const WalkState& state) {
+void SubtreeCounts::remember(std::size_t gap, const WalkState& state, std::uint32_t solutions) {
     if (used_ >= kMaxUsed) {
         return;
     }
     if (entries_.empty()) {
         entries_.resize(kCapacity);
     }
-    // The state is not in the table yet: it is inserted only after contains() said no and its
-    // subtree was walked, and that subtree holds only states at later gaps.
-    const Entry added = entryFor(gap, state);
+    // The state is not in the table yet: it is remembered only after solutionsBelow() said
+    // nothing and its subtree was walked, and that subtree holds only states at later gaps.
+    const Entry added = entryFor(gap, state, solutions);
     std::size_t slot = slotOf(added);
     while (entries_[slot].gapPlusOne != 0) {
         slot = (slot + 1) % kCapacity;

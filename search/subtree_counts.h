@@ -1,0 +1,44 @@
+#pragma once
+
+#include "search/expression_walk.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace digitry {
+
+// How many solutions lie below walk states already walked. Everything below a state depends
+// on the state and its gap alone, so the same state reached again through another prefix
+// (9+9-9 and 9-9+9 meet) has as many: a listing skips the states it knows hold none, a count
+// adds what it knows instead of walking again. A fixed open-addressing table: allocated at the
+// first state remembered, it stops taking new ones once half full.
+class SubtreeCounts {
+public:
+    [[nodiscard]] std::optional<std::uint32_t> solutionsBelow(std::size_t gap,
+                                                              const WalkState& state) const;
+    // `solutions` below a walk of at most 14 digits fit: 5^13 assignments.
+    void remember(std::size_t gap, const WalkState& state, std::uint32_t solutions);
+
+    [[nodiscard]] std::size_t memoryBytes() const { return entries_.size() * sizeof(Entry); }
+
+private:
+    struct Entry {
+        Word closed;
+        Word factor;
+        Word number;
+        std::uint32_t solutions;
+        std::uint8_t gapPlusOne; // 0: empty slot
+        std::uint8_t pending;
+    };
+
+    static Entry entryFor(std::size_t gap, const WalkState& state, std::uint32_t solutions);
+    static std::size_t slotOf(const Entry& entry);
+    static bool same(const Entry& a, const Entry& b);
+
+    std::vector<Entry> entries_;
+    std::size_t used_ = 0;
+};
+
+} // namespace digitry
