@@ -81,9 +81,9 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
         }
     }
     if (engine == Engine::Program) {
-        state.counters["set_KiB"] = static_cast<double>(statistics.filterMemoryBytes) / 1024.0;
-        state.counters["dead_KiB"] = static_cast<double>(statistics.deadStateMemoryBytes) / 1024.0;
-        state.counters["sets"] = static_cast<double>(statistics.filtersBuilt);
+        state.counters["set_KiB"] = static_cast<double>(statistics.setMemoryBytes) / 1024.0;
+        state.counters["subtree_KiB"] = static_cast<double>(statistics.subtreeTableBytes) / 1024.0;
+        state.counters["sets"] = static_cast<double>(statistics.setsBuilt);
         state.counters["nodes"] = static_cast<double>(statistics.nodes);
     }
 }
@@ -101,6 +101,7 @@ const LinesCase kLinesCases[] = {
     {"all-of-zeros-inside", "10203040506070", "100"},
 };
 
+// cppcheck-suppress constParameterCallback ; the loop over the state needs it mutable
 void runAllLines(benchmark::State& state, const LinesCase& c, bool lines) {
     const std::string target = c.target;
     const SearchRequest request{digitry::toInteger(target), target, c.digits, 0};

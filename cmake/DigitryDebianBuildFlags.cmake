@@ -2,7 +2,6 @@
 # (stack protector, fortified functions, stack clash and control-flow protection, relro and
 # immediate binding; gcc makes PIE by default), so that what `cmake --install` puts in place is
 # hardened like the package. The optimisation and debug flags stay the build type's own.
-option(DIGITRY_DEBIAN_BUILD_FLAGS "Release builds take the hardening flags of dpkg-buildflags" ON)
 
 function(digitry_buildflags kind result)
     execute_process(

@@ -2,9 +2,7 @@
 # with clang also its integer checks that catch undefined signed overflow, division and shifts
 # and implicit conversions that change a value. The search's wrap-around is done on unsigned
 # values on purpose, so unsigned overflow is not checked. Any finding ends the program.
-option(DIGITRY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 # DIGITRY_FUZZ instruments the code for libFuzzer (clang only) and builds fuzz/.
-option(DIGITRY_FUZZ "Build the libFuzzer targets in fuzz/" OFF)
 
 if(DIGITRY_SANITIZE OR DIGITRY_FUZZ)
     set(sanitizers "address,undefined")

@@ -13,10 +13,10 @@ namespace digitry {
 struct SearchTuning {
     // Skip subtrees that cannot hold a solution: after a + or - when the rest of the digits
     // cannot make up the difference to the target, after a term of 0 likewise, and at states
-    // already known to lead nowhere. Off gives the plain depth-first search, for comparison;
-    // it still cuts at inexact divisions.
+    // already known to lead nowhere. engine_tuning.h holds the figures that steer it. Off gives the
+    // plain depth-first search, for comparison; it still cuts at inexact divisions.
     bool pruning = true;
-    // Build each suffix's value set the first time it could be used, however little the search
+    // Build each suffix's value sets the first time they could be used, however little the search
     // has spent without it. Lets tests reach every use of the sets with small inputs.
     bool buildSetsAtOnce = false;
     // A search that only counts adds up the solutions of short suffixes by value, and of
@@ -25,15 +25,11 @@ struct SearchTuning {
     bool countInBulk = true;
 };
 
-// What the search's tables (value sets and dead states) may take together, so that a search
-// stays within the processor's caches and a fresh process pays few page faults.
-inline constexpr std::size_t kTableMemoryBudget = std::size_t{1} << 20;
-
 struct SearchStatistics {
-    std::uint64_t nodes = 0;              // gap choices the walk made
-    std::size_t filtersBuilt = 0;         // suffix value sets built
-    std::size_t filterMemoryBytes = 0;    // their size, all together
-    std::size_t deadStateMemoryBytes = 0; // the table of states known to hold no solution
+    std::uint64_t nodes = 0;           // gap choices the walk made
+    std::size_t setsBuilt = 0;         // suffix value sets and first-term splits built
+    std::size_t setMemoryBytes = 0;    // their size, all together
+    std::size_t subtreeTableBytes = 0; // the table of subtrees already walked (SubtreeCounts)
 };
 
 // The program's engine: the same lines, order, cap and errors as literalExpressionSearch, found

@@ -1,5 +1,7 @@
 #include "search/first_term_split.h"
 
+#include "search/engine_tuning.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -7,9 +9,8 @@ namespace digitry {
 
 namespace {
 
-constexpr unsigned kLogAnswers = 10;
-// Sharp sets of term values, which are few next to those of the suffixes.
-constexpr std::size_t kBitsPerTerm = 32;
+using tuning::kBitsPerTerm;
+using tuning::kLogSplitAnswers;
 
 // The values of every first term from state `s`, whose number ends at digit `last`, filed by
 // the number of digits from the suffix's start. A term closes where its division is exact and
@@ -25,50 +26,21 @@ void collectTerms(std::span<const Word> suffix, std::size_t last, const WalkStat
         return;
     }
     const Word next = suffix[last + 1];
-    collectTerms(suffix, last + 1, {0, s.factor, joinDigit(s.number, next), s.pending}, terms);
+    collectTerms(suffix, last + 1, joined(s, next), terms);
     if (closes) {
-        collectTerms(suffix, last + 1, {0, term, next, Pending::Times}, terms);
-        collectTerms(suffix, last + 1, {0, term, next, Pending::Over}, terms);
+        collectTerms(suffix, last + 1, {0, term, next, OperatorCode::Multiply}, terms);
+        collectTerms(suffix, last + 1, {0, term, next, OperatorCode::Divide}, terms);
     }
 }
-
-void sortUnique(std::vector<Word>& values) {
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-}
-
-class ValueLister {
-public:
-    explicit ValueLister(std::vector<Word>& values)
-        : values_(values) {}
-    void chose(std::size_t /*gap*/, OperatorCode /*code*/) {}
-    bool leaf(Word value) {
-        values_.push_back(value);
-        return false;
-    }
-    template <typename Descend>
-    bool afterSum(std::size_t /*start*/, Pending /*sign*/, Word /*closed*/, Descend descend) {
-        return descend();
-    }
-    static bool zeroTermMayReach(std::size_t /*start*/, Word /*closed*/) { return true; }
-    static bool mayEndTerm(std::size_t /*gap*/) { return true; }
-    static bool mayContinueTerm(std::size_t /*gap*/) { return true; }
-    template <typename Descend>
-    bool visit(std::size_t /*gap*/, const WalkState& /*state*/, Descend descend) {
-        return descend();
-    }
-
-private:
-    std::vector<Word>& values_;
-};
 
 } // namespace
 
-FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, Pending sign, std::vector<Rest> rests)
+FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, OperatorCode sign,
+                               std::vector<Rest> rests)
     : terms_(suffix.size())
     , termSets_(suffix.size())
     , rests_(std::move(rests))
-    , answers_(std::size_t{1} << kLogAnswers) {
+    , answers_(std::size_t{1} << kLogSplitAnswers) {
     collectTerms(suffix, 0, {0, 0, suffix.front(), sign}, terms_);
     for (std::size_t index = 0; index < terms_.size(); ++index) {
         const Rest& rest = rests_[index];
@@ -83,14 +55,6 @@ FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, Pending sign, std::
 
 bool FirstTermSplit::looksUpTerms(const Rest& rest, const std::vector<Word>& terms) {
     return rest.listed && (!rest.checkable() || rest.values.size() < terms.size());
-}
-
-std::vector<Word> FirstTermSplit::valuesOf(std::span<const Word> digits, Pending sign) {
-    std::vector<Word> values;
-    ValueLister lister(values);
-    ExpressionWalk<ValueLister>(digits, lister).run({0, 0, digits.front(), sign});
-    sortUnique(values);
-    return values;
 }
 
 bool FirstTermSplit::lengthReaches(std::size_t index, Word missing) const {
@@ -109,7 +73,7 @@ bool FirstTermSplit::lengthReaches(std::size_t index, Word missing) const {
 }
 
 std::uint32_t FirstTermSplit::lengthsReaching(Word missing) const {
-    Answer& answer = answers_[(missing * 0x9E3779B1U) >> (32U - kLogAnswers)];
+    Answer& answer = answers_[(missing * 0x9E3779B1U) >> (32U - kLogSplitAnswers)];
     if (answer.lengthsPlusOne != 0 && answer.missing == missing) {
         return answer.lengthsPlusOne - 1;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "search/expression_walk.h"
-#include "search/value_filter.h"
+#include "search/operator_code.h"
+#include "search/value_set.h"
+#include "search/walk_state.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +13,12 @@
 namespace digitry {
 
 // Which lengths the first term of a long suffix may take for the suffix to add a given value,
-// answered without a value set of the suffix (5^9 values at 10 digits, most of a search's
-// memory): the query is split over the first term, k digits long with one of its values T,
-// and asks whether the rest after it can add what T leaves missing. The rest is a shorter
-// suffix, looked up in its value sets; where the rest has fewer values than the term (a long
-// first term), its values are listed instead and the term's values searched for each.
-// Exact but for the rest's sets, which may say "maybe": so it never says no wrongly.
+// answered without a value set of the suffix (5^9 values at 10 digits): the query is split over the
+// first term, k digits long with one of its values T, and asks whether the rest after it can add
+// what T leaves missing. The rest is a shorter suffix, looked up in its value sets; where the rest
+// has fewer values than the term (a long first term), its values are listed instead and the term's
+// values searched for each. Exact but for the rest's sets, which may say "maybe": so it never says
+// no wrongly.
 class FirstTermSplit {
 public:
     // The rest after a first term of k digits: nothing when the term runs to the end; else
@@ -25,8 +26,8 @@ public:
     // values (both signs, sorted).
     struct Rest {
         bool atEnd = false;
-        const ValueFilter* plus = nullptr;
-        const ValueFilter* minus = nullptr;
+        const ValueSet* plus = nullptr;
+        const ValueSet* minus = nullptr;
         const FirstTermSplit* plusSplit = nullptr;
         const FirstTermSplit* minusSplit = nullptr;
         bool listed = false;
@@ -42,16 +43,14 @@ public:
         }
     };
 
-    // The first term of `suffix` with the sign `sign`; rests[k-1] is the rest after k digits.
-    FirstTermSplit(std::span<const Word> suffix, Pending sign, std::vector<Rest> rests);
+    // The first term of `suffix` with the sign `sign` (Add or Subtract); rests[k-1] is the rest
+    // after k digits.
+    FirstTermSplit(std::span<const Word> suffix, OperatorCode sign, std::vector<Rest> rests);
 
     // Bit k-1 set: a first term of k digits can lead to `missing`.
     [[nodiscard]] std::uint32_t lengthsReaching(Word missing) const;
 
     [[nodiscard]] std::size_t memoryBytes() const;
-
-    // Every value an expression over `digits` can take with its first term under `sign`.
-    static std::vector<Word> valuesOf(std::span<const Word> digits, Pending sign);
 
 private:
     [[nodiscard]] bool lengthReaches(std::size_t index, Word missing) const;
@@ -61,7 +60,7 @@ private:
     // and as a set where it looks them up (a term running to the end, or one whose rest is
     // listed and shorter).
     std::vector<std::vector<Word>> terms_;
-    std::vector<std::optional<ValueFilter>> termSets_;
+    std::vector<std::optional<ValueSet>> termSets_;
     std::vector<Rest> rests_;
     // Answers already given: a long suffix is asked about the same values again and again,
     // from the splits of the suffixes before it. Slot 0 of an entry: nothing stored.

@@ -1,9 +1,9 @@
 #include "search/literal_search.h"
 
+#include "search/digit_text.h"
 #include "search/digit_value.h"
 #include "search/line_budget.h"
 #include "search/operator_code.h"
-#include "search/searchable_length.h"
 #include "search/solution_line.h"
 #include "search/utf8_characters.h"
 #include "search/wrapping_arithmetic.h"
@@ -90,8 +90,8 @@ std::optional<std::int32_t> evaluateAssignment(std::string_view digitText,
 }
 
 SearchOutcome literalExpressionSearch(const SearchRequest& request, SolutionSink& sink) {
-    const std::vector<std::string_view> characters = splitCharacters(request.digitText);
-    checkSearchableLength(characters.size());
+    const DigitText text(request.digitText);
+    const std::vector<std::string_view>& characters = text.characters();
 
     std::vector<OperatorCode> codes(characters.size() - 1);
     std::vector<Word> terms;

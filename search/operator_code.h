@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace digitry {
 
-// What stands in one gap between two adjacent digits. The numbering is also the order in
-// which the gaps' choices are tried, so it fixes the order of the solution lines.
+// What stands in one gap between two adjacent digits. The numbering is the order in which each
+// gap's choices are tried, so it fixes the order of the solution lines.
 enum class OperatorCode : std::uint8_t {
     Join = 0,
     Add = 1,
@@ -16,6 +21,28 @@ enum class OperatorCode : std::uint8_t {
 };
 
 inline constexpr int kOperatorCodeCount = 5;
+
+// Every choice for a gap, in the order in which it is tried: the one place that order is
+// written, for every walk over the gaps.
+inline constexpr std::array<OperatorCode, kOperatorCodeCount> kOperatorOrder = {
+    OperatorCode::Join, OperatorCode::Add, OperatorCode::Subtract, OperatorCode::Multiply,
+    OperatorCode::Divide};
+
+// Calls step(code) for each code of kOperatorOrder in turn, with the code as a compile-time
+// constant (std::integral_constant), until a step returns a decision; that decision, or nothing
+// when every step went on. Unrolled by the compiler, so the walks that try the codes in this
+// order cost what code written out once per operator would.
+template <typename Step> constexpr std::optional<bool> inOperatorOrder(Step&& step) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        std::optional<bool> decision;
+        static_cast<void>(
+            ((decision = step(std::integral_constant<OperatorCode, kOperatorOrder[I]>{}),
+              !decision.has_value()) &&
+             ...));
+        return decision;
+    }
+    (std::make_index_sequence<kOperatorOrder.size()>{});
+}
 
 // Symbols of codes 1 to 4; a join writes nothing.
 inline constexpr std::string_view kOperatorSymbols = "+-*/";

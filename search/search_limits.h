@@ -7,8 +7,10 @@ namespace digitry {
 // How many lines a search hands over before it stops; 0 means no limit.
 inline constexpr std::size_t kDefaultLineLimit = 100;
 
-// Beyond 14 digits the number of assignments (5^(L-1)) leaves the range the search can count,
-// and the search would run for hours, so longer texts are refused.
+// Texts of up to 14 digits are searched: 5^13, the number of assignments of 14 digits, is the
+// largest power of five that a signed 32-bit count holds (the rules' own enumeration wraps
+// beyond it), and each digit more would make the literal search five times slower still.
+// Longer texts are refused.
 inline constexpr std::size_t kMaxSearchDigits = 14;
 
 } // namespace digitry

@@ -1,9 +1,8 @@
 #include "search/solve_command.h"
 
+#include "search/digit_text.h"
 #include "search/expression_search.h"
 #include "search/integer_conversion.h"
-#include "search/searchable_length.h"
-#include "search/utf8_characters.h"
 
 #include <cstdint>
 
@@ -45,7 +44,7 @@ void runSolveCommand(SolveView& view, std::size_t lineLimit) {
 
     const std::string digitText = view.digitText();
     view.clearSolutions();
-    checkSearchableLength(splitCharacters(digitText).size());
+    (void)DigitText(digitText); // an empty or too long text is refused before the busy cursor
 
     const BusyCursor busy(view);
     ViewSink sink(view);

@@ -1,10 +1,12 @@
 #include "search/subtree_counts.h"
 
+#include "search/engine_tuning.h"
+
 namespace digitry {
 
 namespace {
 
-constexpr std::size_t kLogCapacity = 14;
+constexpr std::size_t kLogCapacity = tuning::kLogSubtreeEntries;
 constexpr std::size_t kCapacity = std::size_t{1} << kLogCapacity;
 constexpr std::size_t kMaxUsed = kCapacity / 2;
 
@@ -51,6 +53,8 @@ std::optional<std::uint32_t> SubtreeCounts::solutionsBelow(std::size_t gap,
 }
 
 void SubtreeCounts::remember(std::size_t gap, const WalkState& state, std::uint32_t solutions) {
+    static_assert(sizeof(Entry) == tuning::kSubtreeEntryBytes,
+                  "the memory budget counts entries of this size");
     if (used_ >= kMaxUsed) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/expression_walk.h"
+#include "search/walk_state.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "search/expression_walk.h"
+#include "search/operator_code.h"
+#include "search/wrapping_arithmetic.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,11 +23,9 @@ public:
     [[nodiscard]] bool covers(std::size_t start) const {
         return start > 0 && digits_.size() - start <= maxLength_;
     }
-    // The expressions over the suffix at `start`, with its first term under `sign`, whose value
-    // is `value`.
-    std::uint64_t count(std::size_t start, Pending sign, Word value);
-
-    [[nodiscard]] std::size_t memoryBytes() const;
+    // The expressions over the suffix at `start`, with its first term under `sign` (Add or
+    // Subtract), whose value is `value`.
+    std::uint64_t count(std::size_t start, OperatorCode sign, Word value);
 
 private:
     using Table = std::vector<std::pair<Word, std::uint32_t>>; // sorted by value

@@ -8,13 +8,16 @@
 
 namespace digitry::testing {
 
-// A row of a test table, named after the case it holds; the name labels the test and is what
-// GoogleTest prints for the row instead of its bytes.
-struct NamedCase {
-    std::string name;
+// A row of a test table, named after the case it holds: its first member is `std::string
+// name`, so rows read as {.name = "Version", .args = {"--version"}, ...}. The name labels the
+// test (RowName) and is what GoogleTest prints for the row instead of its bytes, once a test file
+// says `using testing::PrintTo;` in the namespace of its rows.
+template <typename Row>
+concept NamedRow = requires(const Row& row) {
+    { row.name } -> std::convertible_to<std::string>;
 };
 
-template <std::derived_from<NamedCase> Row> void PrintTo(const Row& row, std::ostream* os) {
+template <NamedRow Row> void PrintTo(const Row& row, std::ostream* os) {
     *os << row.name;
 }
 

@@ -10,6 +10,8 @@
 namespace digitry {
 namespace {
 
+using testing::PrintTo; // rows print as their names in failure messages
+
 using testing::ProgramResult;
 using testing::runProgram;
 
@@ -19,12 +21,13 @@ std::size_t lineCount(const std::string& text) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
 }
 
-struct RunCase : testing::NamedCase {
+struct RunCase {
+    std::string name;
     std::vector<std::string> arguments;
-    int exitCode;
-    std::size_t outLines; // checked when out is empty
-    std::string out;
-    std::string err;
+    int exitCode = 0;
+    std::size_t outLines = 0; // checked when out is empty
+    std::string out{};
+    std::string err{};
 };
 
 class DigitrySolve : public ::testing::TestWithParam<RunCase> {};
@@ -48,120 +51,106 @@ const std::string kNoticeOf100 = "digitry-solve: More than 100 solutions, first 
 INSTANTIATE_TEST_SUITE_P(
     Runs, DigitrySolve,
     ::testing::Values(
-        RunCase{{"StartInputs"}, {"10", "99999"}, 0, 20, "", ""},
-        RunCase{{"NoSolutions"}, {"3", "123"}, 0, 1, "No solutions found\n", ""},
-        RunCase{{"CappedNoticeOnStderr"}, {"1", "111111111"}, 0, 100, "", kNoticeOf100},
-        RunCase{{"LimitNamedInNotice"},
-                {"--limit", "5", "1", "111111111"},
-                0,
-                5,
-                "",
-                "digitry-solve: More than 5 solutions, first 5 shown\n"},
-        RunCase{{"LimitZeroNeverCaps"}, {"--limit", "0", "1", "1111111"}, 0, 1243, "", ""},
-        RunCase{{"NegativeTargetWithoutDoubleDash"}, {"-5", "123"}, 0, 0, "1-2*3 = -5\n", ""},
-        RunCase{{"BadTarget"},
-                {"abc", "123"},
-                1,
-                0,
-                "",
-                "digitry-solve: 'abc' is not a valid integer value.\n"},
-        RunCase{{"EmptyDigits"}, {"10", ""}, 1, 0, "", "digitry-solve: Range check error.\n"},
-        RunCase{{"LetterInDigits"},
-                {"10", "9a9"},
-                1,
-                0,
-                "",
-                "digitry-solve: 'a' is not a valid integer value.\n"},
-        RunCase{{"NonAsciiDigit"},
-                {"3", "1\xd9\xa3"},
-                1,
-                0,
-                "",
-                "digitry-solve: '\xd9\xa3' is not a valid integer value.\n"},
-        RunCase{{"TooManyDigits"},
-                {"1", "123456789012345"},
-                1,
-                0,
-                "",
-                "digitry-solve: At most 14 source digits can be searched.\n"},
-        RunCase{{"Version"}, {"--version"}, 0, 1, "", ""},
+        RunCase{.name = "StartInputs", .arguments = {"10", "99999"}, .outLines = 20},
+        RunCase{.name = "NoSolutions",
+                .arguments = {"3", "123"},
+                .outLines = 1,
+                .out = "No solutions found\n"},
+        RunCase{.name = "CappedNoticeOnStderr",
+                .arguments = {"1", "111111111"},
+                .outLines = 100,
+                .err = kNoticeOf100},
+        RunCase{.name = "LimitNamedInNotice",
+                .arguments = {"--limit", "5", "1", "111111111"},
+                .outLines = 5,
+                .err = "digitry-solve: More than 5 solutions, first 5 shown\n"},
+        RunCase{.name = "LimitZeroNeverCaps",
+                .arguments = {"--limit", "0", "1", "1111111"},
+                .outLines = 1243},
+        RunCase{.name = "NegativeTargetWithoutDoubleDash",
+                .arguments = {"-5", "123"},
+                .out = "1-2*3 = -5\n"},
+        RunCase{.name = "BadTarget",
+                .arguments = {"abc", "123"},
+                .exitCode = 1,
+                .err = "digitry-solve: 'abc' is not a valid integer value.\n"},
+        RunCase{.name = "EmptyDigits",
+                .arguments = {"10", ""},
+                .exitCode = 1,
+                .err = "digitry-solve: Range check error.\n"},
+        RunCase{.name = "LetterInDigits",
+                .arguments = {"10", "9a9"},
+                .exitCode = 1,
+                .err = "digitry-solve: 'a' is not a valid integer value.\n"},
+        RunCase{.name = "NonAsciiDigit",
+                .arguments = {"3", "1\xd9\xa3"},
+                .exitCode = 1,
+                .err = "digitry-solve: '\xd9\xa3' is not a valid integer value.\n"},
+        RunCase{.name = "TooManyDigits",
+                .arguments = {"1", "123456789012345"},
+                .exitCode = 1,
+                .err = "digitry-solve: At most 14 source digits can be searched.\n"},
+        RunCase{.name = "Version", .arguments = {"--version"}, .outLines = 1},
         // Nothing quoted from the user can steer the terminal that shows standard error.
-        RunCase{{"InvalidUtf8DigitReplaced"},
-                {"10", "9\xff"},
-                1,
-                0,
-                "",
-                "digitry-solve: '\uFFFD' is not a valid integer value.\n"},
-        RunCase{{"InvalidUtf8TargetReplaced"},
-                {"\xc3", "99"},
-                1,
-                0,
-                "",
-                "digitry-solve: '\uFFFD' is not a valid integer value.\n"},
-        RunCase{{"EscapeSequenceInTargetShownAsPictures"},
-                {"\x1b[31mRED", "1"},
-                1,
-                0,
-                "",
-                "digitry-solve: '\u241b[31mRED' is not a valid integer value.\n"},
-        RunCase{{"CarriageReturnAndDelShownAsPictures"},
-                {"10\r\x7f", "1"},
-                1,
-                0,
-                "",
-                "digitry-solve: '10\u240d\u2421' is not a valid integer value.\n"},
-        RunCase{{"NewlineInDigitsShownAsPicture"},
-                {"1", "1\n"},
-                1,
-                0,
-                "",
-                "digitry-solve: '\u240a' is not a valid integer value.\n"},
-        RunCase{{"C1ControlReplaced"},
-                {"\xc2\x9b"
-                 "31m",
-                 "1"},
-                1,
-                0,
-                "",
-                "digitry-solve: '\uFFFD"
-                "31m' is not a valid integer value.\n"},
-        RunCase{{"UnknownOptionNamedSafely"},
-                {"--\x1b]0;x", "1", "1"},
-                2,
-                0,
-                "",
-                "digitry-solve: unknown option '--\u241b]0;x'\n" + kUsage},
-        RunCase{{"LimitWithEquals"},
-                {"--limit=5", "1", "111111111"},
-                0,
-                5,
-                "",
-                "digitry-solve: More than 5 solutions, first 5 shown\n"},
-        RunCase{{"CountOfStartInputs"}, {"--count", "10", "99999"}, 0, 0, "20\n", ""},
+        RunCase{.name = "InvalidUtf8DigitReplaced",
+                .arguments = {"10", "9\xff"},
+                .exitCode = 1,
+                .err = "digitry-solve: '\uFFFD' is not a valid integer value.\n"},
+        RunCase{.name = "InvalidUtf8TargetReplaced",
+                .arguments = {"\xc3", "99"},
+                .exitCode = 1,
+                .err = "digitry-solve: '\uFFFD' is not a valid integer value.\n"},
+        RunCase{.name = "EscapeSequenceInTargetShownAsPictures",
+                .arguments = {"\x1b[31mRED", "1"},
+                .exitCode = 1,
+                .err = "digitry-solve: '\u241b[31mRED' is not a valid integer value.\n"},
+        RunCase{.name = "CarriageReturnAndDelShownAsPictures",
+                .arguments = {"10\r\x7f", "1"},
+                .exitCode = 1,
+                .err = "digitry-solve: '10\u240d\u2421' is not a valid integer value.\n"},
+        RunCase{.name = "NewlineInDigitsShownAsPicture",
+                .arguments = {"1", "1\n"},
+                .exitCode = 1,
+                .err = "digitry-solve: '\u240a' is not a valid integer value.\n"},
+        RunCase{.name = "C1ControlReplaced",
+                .arguments = {"\xc2\x9b"
+                              "31m",
+                              "1"},
+                .exitCode = 1,
+                .err = "digitry-solve: '\uFFFD"
+                       "31m' is not a valid integer value.\n"},
+        RunCase{.name = "UnknownOptionNamedSafely",
+                .arguments = {"--\x1b]0;x", "1", "1"},
+                .exitCode = 2,
+                .err = "digitry-solve: unknown option '--\u241b]0;x'\n" + kUsage},
+        RunCase{.name = "LimitWithEquals",
+                .arguments = {"--limit=5", "1", "111111111"},
+                .outLines = 5,
+                .err = "digitry-solve: More than 5 solutions, first 5 shown\n"},
         RunCase{
-            {"CountOfFourteenDigits"}, {"--count", "0", "12345678901234"}, 0, 0, "266515\n", ""},
-        RunCase{{"CountPastTheLineLimit"}, {"--count", "1", "111111111"}, 0, 0, "21221\n", ""},
-        RunCase{{"CountWhenNothingIsFound"}, {"3", "123", "--count"}, 0, 0, "0\n", ""},
-        RunCase{{"CountOfBadDigits"},
-                {"--count", "10", "9a9"},
-                1,
-                0,
-                "",
-                "digitry-solve: 'a' is not a valid integer value.\n"},
-        RunCase{{"CountOfEmptyDigits"},
-                {"--count", "10", ""},
-                1,
-                0,
-                "",
-                "digitry-solve: Range check error.\n"},
-        RunCase{{"HundredsOfBlanksBeforeTarget"},
-                {std::string(300, ' ') + "10", "99999"},
-                0,
-                20,
-                "",
-                ""},
+            .name = "CountOfStartInputs", .arguments = {"--count", "10", "99999"}, .out = "20\n"},
+        RunCase{.name = "CountOfFourteenDigits",
+                .arguments = {"--count", "0", "12345678901234"},
+                .out = "266515\n"},
+        RunCase{.name = "CountPastTheLineLimit",
+                .arguments = {"--count", "1", "111111111"},
+                .out = "21221\n"},
         RunCase{
-            {"HundredsOfZerosInTarget"}, {std::string(300, '0') + "10", "99999"}, 0, 20, "", ""}),
+            .name = "CountWhenNothingIsFound", .arguments = {"3", "123", "--count"}, .out = "0\n"},
+        RunCase{.name = "CountOfBadDigits",
+                .arguments = {"--count", "10", "9a9"},
+                .exitCode = 1,
+                .err = "digitry-solve: 'a' is not a valid integer value.\n"},
+        RunCase{.name = "CountOfEmptyDigits",
+                .arguments = {"--count", "10", ""},
+                .exitCode = 1,
+                .err = "digitry-solve: Range check error.\n"},
+        RunCase{.name = "HundredsOfBlanksBeforeTarget",
+                .arguments = {std::string(300, ' ') + "10", "99999"},
+                .outLines = 20},
+        RunCase{.name = "HundredsOfZerosInTarget",
+                .arguments = {std::string(300, '0') + "10", "99999"},
+                .outLines = 20}),
     testing::RowName{});
 
 TEST(DigitrySolveOutput, StartInputsGiveTheListOfTheWindow) {
@@ -169,7 +158,8 @@ TEST(DigitrySolveOutput, StartInputsGiveTheListOfTheWindow) {
     EXPECT_EQ(result.out.substr(0, 27), "99/99+9 = 10\n99/9-9/9 = 10\n");
 }
 
-struct Usage : testing::NamedCase {
+struct Usage {
+    std::string name;
     std::vector<std::string> arguments;
     std::string reason;
 };
@@ -185,20 +175,19 @@ TEST_P(UsageErrors, NameTheReasonThenTheUsageOnStderrAndExitTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
-    ::testing::Values(Usage{{"NoArguments"}, {}, "expected TARGET and DIGITS"},
-                      Usage{{"OneArgument"}, {"10"}, "expected TARGET and DIGITS"},
-                      Usage{{"ThreeArguments"}, {"1", "2", "3"}, "expected TARGET and DIGITS"},
-                      Usage{{"LimitNotANumber"},
+    ::testing::Values(Usage{"NoArguments", {}, "expected TARGET and DIGITS"},
+                      Usage{"OneArgument", {"10"}, "expected TARGET and DIGITS"},
+                      Usage{"ThreeArguments", {"1", "2", "3"}, "expected TARGET and DIGITS"},
+                      Usage{"LimitNotANumber",
                             {"--limit", "x", "1", "2"},
                             "--limit takes a whole number of lines, 0 for no limit"},
-                      Usage{{"EmptyLimitAfterEquals"},
+                      Usage{"EmptyLimitAfterEquals",
                             {"--limit=", "1", "2"},
                             "--limit takes a whole number of lines, 0 for no limit"},
-                      Usage{
-                          {"LimitWithoutNumber"}, {"1", "2", "--limit"}, "--limit needs a number"},
-                      Usage{{"UnknownLongOption"}, {"--foo", "1", "11"}, "unknown option '--foo'"},
-                      Usage{{"UnknownShortOption"}, {"-x", "1", "11"}, "unknown option '-x'"},
-                      Usage{{"CountWithLimit"},
+                      Usage{"LimitWithoutNumber", {"1", "2", "--limit"}, "--limit needs a number"},
+                      Usage{"UnknownLongOption", {"--foo", "1", "11"}, "unknown option '--foo'"},
+                      Usage{"UnknownShortOption", {"-x", "1", "11"}, "unknown option '-x'"},
+                      Usage{"CountWithLimit",
                             {"--count", "--limit", "5", "1", "11"},
                             "--count counts every solution and takes no --limit"}),
     testing::RowName{});
@@ -220,7 +209,8 @@ TEST(DigitrySolveOutput, ReaderLeavingEarlyEndsQuietly) {
     EXPECT_EQ(result.err, "");
 }
 
-struct BrokenOutput : testing::NamedCase {
+struct BrokenOutput {
+    std::string name;
     testing::Output output;
     std::vector<std::string> arguments;
     std::string message;
@@ -238,20 +228,19 @@ INSTANTIATE_TEST_SUITE_P(
     Outputs, UnwritableOutput,
     ::testing::Values(
         BrokenOutput{
-            {"Closed"}, testing::Output::Closed, {"10", "99999"}, "cannot write the solutions"},
-        BrokenOutput{
-            {"Full"}, testing::Output::Full, {"10", "99999"}, "cannot write the solutions"},
-        BrokenOutput{{"FullAfterTheNotice"},
+            "Closed", testing::Output::Closed, {"10", "99999"}, "cannot write the solutions"},
+        BrokenOutput{"Full", testing::Output::Full, {"10", "99999"}, "cannot write the solutions"},
+        BrokenOutput{"FullAfterTheNotice",
                      testing::Output::Full,
                      {"1", "111111111"},
                      "cannot write the solutions"},
-        BrokenOutput{{"CountFull"},
+        BrokenOutput{"CountFull",
                      testing::Output::Full,
                      {"--count", "10", "99999"},
                      "cannot write the count"},
-        BrokenOutput{{"HelpFull"}, testing::Output::Full, {"--help"}, "cannot write the help"},
+        BrokenOutput{"HelpFull", testing::Output::Full, {"--help"}, "cannot write the help"},
         BrokenOutput{
-            {"VersionClosed"}, testing::Output::Closed, {"--version"}, "cannot write the version"}),
+            "VersionClosed", testing::Output::Closed, {"--version"}, "cannot write the version"}),
     testing::RowName{});
 
 TEST(DigitrySolveOutput, NoticeFollowsTheLinesItSpeaksOf) {

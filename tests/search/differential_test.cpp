@@ -18,6 +18,8 @@
 namespace digitry {
 namespace {
 
+using testing::PrintTo; // rows print as their names in failure messages
+
 // Compares every tuning of the engine with the reference on one request.
 void expectSameAsReference(const SearchRequest& request) {
     const testing::SearchTranscript expected =
@@ -79,46 +81,36 @@ TEST(Differential, RandomTextsHalfWithTargetsThatAreHit) {
     }
 }
 
-struct WrapCase : testing::NamedCase {
+// Texts whose numbers and products wrap around, and caps at and around the last line.
+struct FixedCase {
+    std::string name;
     std::string digits;
     std::int32_t target;
+    std::size_t limit = 0;
 };
 
-class DifferentialWrapAround : public ::testing::TestWithParam<WrapCase> {};
+class DifferentialFixed : public ::testing::TestWithParam<FixedCase> {};
 
-TEST_P(DifferentialWrapAround, SameLines) {
-    expectSameAsReference(GetParam().digits, GetParam().target, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, DifferentialWrapAround,
-                         ::testing::Values(WrapCase{{"JoinedWrapsToTen"}, "4294967306", 10},
-                                           WrapCase{{"JoinedWrapsToMinusOne"}, "4294967295", -1},
-                                           WrapCase{
-                                               {"JoinedWrapsToIntMin"}, "2147483648", INT32_MIN},
-                                           WrapCase{{"ProductsWrap"}, "99999999999", 1},
-                                           WrapCase{{"NinesToMinusOne"}, "99999999999", -1},
-                                           WrapCase{{"TwelveDigits"}, "987654321098", 0}),
-                         testing::RowName{});
-
-struct CapCase : testing::NamedCase {
-    std::string digits;
-    std::int32_t target;
-    std::size_t limit;
-};
-
-class DifferentialCap : public ::testing::TestWithParam<CapCase> {};
-
-TEST_P(DifferentialCap, SameLinesUpToTheCap) {
+TEST_P(DifferentialFixed, SameLinesUpToTheCap) {
     expectSameAsReference(GetParam().digits, GetParam().target, GetParam().limit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Caps, DifferentialCap,
-                         ::testing::Values(CapCase{{"OneLine"}, "111111111", 1, 1},
-                                           CapCase{{"FiveLines"}, "123456789", 100, 5},
-                                           CapCase{{"HundredLines"}, "111111111", 1, 100},
-                                           CapCase{{"HundredOfNinetySeven"}, "123456789", 100, 100},
-                                           CapCase{{"CapAtLastSolution"}, "99999", 10, 20}),
-                         testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DifferentialFixed,
+    ::testing::Values(
+        FixedCase{.name = "JoinedWrapsToTen", .digits = "4294967306", .target = 10},
+        FixedCase{.name = "JoinedWrapsToMinusOne", .digits = "4294967295", .target = -1},
+        FixedCase{.name = "JoinedWrapsToIntMin", .digits = "2147483648", .target = INT32_MIN},
+        FixedCase{.name = "ProductsWrap", .digits = "99999999999", .target = 1},
+        FixedCase{.name = "NinesToMinusOne", .digits = "99999999999", .target = -1},
+        FixedCase{.name = "TwelveDigits", .digits = "987654321098", .target = 0},
+        FixedCase{.name = "OneLine", .digits = "111111111", .target = 1, .limit = 1},
+        FixedCase{.name = "FiveLines", .digits = "123456789", .target = 100, .limit = 5},
+        FixedCase{.name = "HundredLines", .digits = "111111111", .target = 1, .limit = 100},
+        FixedCase{
+            .name = "HundredOfNinetySeven", .digits = "123456789", .target = 100, .limit = 100},
+        FixedCase{.name = "CapAtLastSolution", .digits = "99999", .target = 10, .limit = 20}),
+    testing::RowName{});
 
 TEST(Differential, ErrorsBeforeAnyLine) {
     for (const char* digits : {"9a9", "1111111111a", "", "123456789012345", "1\xd9\xa3", "\xff"}) {

@@ -8,7 +8,10 @@
 namespace digitry {
 namespace {
 
-struct Report : testing::NamedCase {
+using testing::PrintTo; // rows print as their names in failure messages
+
+struct Report {
+    std::string name;
     std::string message;
     std::string shown;
 };
@@ -21,13 +24,13 @@ TEST_P(ReportsAs, Text) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ReportsAs,
-    ::testing::Values(
-        Report{{"Letter"}, "Range check error", "Range check error."},
-        Report{{"Quote"}, "'' is not a valid integer value", "'' is not a valid integer value."},
-        Report{{"Slash"}, "a/", "a/."}, Report{{"Period"}, "Done.", "Done."},
-        Report{{"Blank"}, "Done ", "Done "}, Report{{"Parenthesis"}, "(x)", "(x)"},
-        Report{{"Hyphen"}, "a-", "a-"}, Report{{"Empty"}, "", ""},
-        Report{{"NonAsciiLast"}, "caf\xc3\xa9", "caf\xc3\xa9."}),
+    ::testing::Values(Report{"Letter", "Range check error", "Range check error."},
+                      Report{"Quote", "'' is not a valid integer value",
+                             "'' is not a valid integer value."},
+                      Report{"Slash", "a/", "a/."}, Report{"Period", "Done.", "Done."},
+                      Report{"Blank", "Done ", "Done "}, Report{"Parenthesis", "(x)", "(x)"},
+                      Report{"Hyphen", "a-", "a-"}, Report{"Empty", "", ""},
+                      Report{"NonAsciiLast", "caf\xc3\xa9", "caf\xc3\xa9."}),
     testing::RowName{});
 
 } // namespace

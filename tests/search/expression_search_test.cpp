@@ -16,18 +16,22 @@
 namespace digitry {
 namespace {
 
+using testing::PrintTo; // rows print as their names in failure messages
+
 using Engine = SearchOutcome (*)(const SearchRequest&, SolutionSink&);
 
-struct NamedEngine : testing::NamedCase {
+struct NamedEngine {
+    std::string name;
     Engine run;
 };
 
 const NamedEngine kEngines[] = {
-    {{"Program"}, &ExpressionSearch},
-    {{"Literal"}, &literalExpressionSearch},
+    {"Program", &ExpressionSearch},
+    {"Literal", &literalExpressionSearch},
 };
 
-struct Case : testing::NamedCase {
+struct Case {
+    std::string name;
     std::string digits;
     std::string targetText;
     SearchOutcome outcome;
@@ -52,55 +56,42 @@ const std::vector<std::string> kStartLines = {
 };
 
 const Case kCases[] = {
-    {{"StartInputs"}, "99999", "10", SearchOutcome::Completed, 20, allOf(kStartLines)},
-    {{"HundredFromOneToNine"},
+    {"StartInputs", "99999", "10", SearchOutcome::Completed, 20, allOf(kStartLines)},
+    {"HundredFromOneToNine",
      "123456789",
      "100",
      SearchOutcome::Completed,
      97,
      {{0, "123+45-67+8-9 = 100"}, {1, "123+4-5+67-89 = 100"}}},
-    {{"NineOnesCapped"},
+    {"NineOnesCapped",
      "111111111",
      "1",
      SearchOutcome::Capped,
      100,
      {{0, "1111+1-1111 = 1"}, {99, "111/111/1-1+1 = 1"}}},
-    {{"CappedAtFive"}, "111111111", "1", SearchOutcome::Capped, 5, {{4, "1111/1111/1 = 1"}}, 5},
-    {{"CapReachedByLastSolution"},
+    {"CappedAtFive", "111111111", "1", SearchOutcome::Capped, 5, {{4, "1111/1111/1 = 1"}}, 5},
+    {"CapReachedByLastSolution",
      "99999",
      "10",
      SearchOutcome::Capped,
      20,
      {{19, "9/9*9/9+9 = 10"}},
      20},
-    {{"ZeroZero"},
-     "00",
-     "0",
-     SearchOutcome::Completed,
-     5,
+    {"ZeroZero", "00", "0", SearchOutcome::Completed, 5,
      allOf({"00 = 0", "0+0 = 0", "0-0 = 0", "0*0 = 0", "0/0 = 0"})},
-    {{"NineByZeroRejected"}, "90", "0", SearchOutcome::Completed, 1, allOf({"9*0 = 0"})},
-    {{"NoLineRepeated"}, "10", "10", SearchOutcome::Completed, 1, allOf({"10 = 10"})},
-    {{"TargetTextAsTyped"}, "10", "010", SearchOutcome::Completed, 1, allOf({"10 = 010"})},
-    {{"LeadingZeroKept"}, "09", "9", SearchOutcome::Completed, 2, allOf({"09 = 9", "0+9 = 9"})},
-    {{"SubtractionNegatesTerm"}, "984", "7", SearchOutcome::Completed, 1, allOf({"9-8/4 = 7"})},
-    {{"SingleDigitHit"}, "5", "5", SearchOutcome::Completed, 1, allOf({"5 = 5"})},
-    {{"SingleDigitMiss"}, "5", "6", SearchOutcome::Completed, 0, {}},
-    {{"EachDivisionExactOnItsOwn"}, "293", "6", SearchOutcome::Completed, 1, allOf({"2*9/3 = 6"})},
-    {{"InexactFirstDivisionRejects"}, "239", "6", SearchOutcome::Completed, 0, {}},
-    {{"ZeroDividedByZeroAccepted"},
-     "900",
-     "0",
-     SearchOutcome::Completed,
-     6,
+    {"NineByZeroRejected", "90", "0", SearchOutcome::Completed, 1, allOf({"9*0 = 0"})},
+    {"NoLineRepeated", "10", "10", SearchOutcome::Completed, 1, allOf({"10 = 10"})},
+    {"TargetTextAsTyped", "10", "010", SearchOutcome::Completed, 1, allOf({"10 = 010"})},
+    {"LeadingZeroKept", "09", "9", SearchOutcome::Completed, 2, allOf({"09 = 9", "0+9 = 9"})},
+    {"SubtractionNegatesTerm", "984", "7", SearchOutcome::Completed, 1, allOf({"9-8/4 = 7"})},
+    {"SingleDigitHit", "5", "5", SearchOutcome::Completed, 1, allOf({"5 = 5"})},
+    {"SingleDigitMiss", "5", "6", SearchOutcome::Completed, 0, {}},
+    {"EachDivisionExactOnItsOwn", "293", "6", SearchOutcome::Completed, 1, allOf({"2*9/3 = 6"})},
+    {"InexactFirstDivisionRejects", "239", "6", SearchOutcome::Completed, 0, {}},
+    {"ZeroDividedByZeroAccepted", "900", "0", SearchOutcome::Completed, 6,
      allOf({"90*0 = 0", "9*00 = 0", "9*0+0 = 0", "9*0-0 = 0", "9*0*0 = 0", "9*0/0 = 0"})},
-    {{"JoinedNumberWrapsAround"},
-     "4294967306",
-     "10",
-     SearchOutcome::Capped,
-     1,
-     allOf({"4294967306 = 10"}),
-     1},
+    {"JoinedNumberWrapsAround", "4294967306", "10", SearchOutcome::Capped, 1,
+     allOf({"4294967306 = 10"}), 1},
 };
 
 class SearchCase : public ::testing::TestWithParam<std::tuple<NamedEngine, Case>> {};
@@ -125,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SearchCase,
                                     std::get<1>(info.param).name;
                          });
 
-struct Refusal : testing::NamedCase {
+struct Refusal {
+    std::string name;
     std::string digits;
     std::string message;
 };
@@ -145,18 +137,18 @@ TEST_P(SearchRefusal, ThrowsBeforeAnyLine) {
 }
 
 const Refusal kRefusals[] = {
-    {{"LetterInside"}, "9a9", "'a' is not a valid integer value"},
-    {{"LeftmostNonDigitNamed"}, "1b2a", "'b' is not a valid integer value"},
+    {"LetterInside", "9a9", "'a' is not a valid integer value"},
+    {"LeftmostNonDigitNamed", "1b2a", "'b' is not a valid integer value"},
     // "11" would be a solution of the first assignments if the error came late.
-    {{"NonDigitAtEnd"}, "11 ", "' ' is not a valid integer value"},
-    {{"WholeTwoByteCharacter"},
+    {"NonDigitAtEnd", "11 ", "' ' is not a valid integer value"},
+    {"WholeTwoByteCharacter",
      "9\xc3\xa9"
      "9",
      "'\xc3\xa9' is not a valid integer value"},
-    {{"WholeArabicIndicDigit"}, "1\xd9\xa3", "'\xd9\xa3' is not a valid integer value"},
-    {{"InvalidByteAlone"}, "1\xff", "'\xff' is not a valid integer value"},
-    {{"Empty"}, "", "Range check error"},
-    {{"FifteenDigits"}, "123456789012345", "At most 14 source digits can be searched"},
+    {"WholeArabicIndicDigit", "1\xd9\xa3", "'\xd9\xa3' is not a valid integer value"},
+    {"InvalidByteAlone", "1\xff", "'\xff' is not a valid integer value"},
+    {"Empty", "", "Range check error"},
+    {"FifteenDigits", "123456789012345", "At most 14 source digits can be searched"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchRefusal,

@@ -1,12 +1,13 @@
-// The engine at 13 and 14 digits, where its largest value sets, their split by first-term
-// length and the dead-state table under pressure come into play. The literal reference takes a
-// minute per text there, so the plain depth-first walk stands in for it: the differential
-// tests check that walk against the reference up to 12 digits.
+// The engine at 13 and 14 digits, where the first-term splits of the longest suffixes, over the
+// sets of the shorter ones, and the subtree table under pressure come into play. The literal
+// reference takes a minute per text there, so the plain depth-first walk stands in for it: the
+// differential tests check that walk against the reference up to 12 digits.
 #include "named_case.h"
 #include "named_tunings.h"
 #include "random_inputs.h"
 #include "recording_sink.h"
 #include "search/depth_first_search.h"
+#include "search/engine_tuning.h"
 #include "search_transcript.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,10 @@
 namespace digitry {
 namespace {
 
-struct LongText : testing::NamedCase {
+using testing::PrintTo; // rows print as their names in failure messages
+
+struct LongText {
+    std::string name;
     std::string digits;
     std::int32_t target;
 };
@@ -71,18 +75,18 @@ TEST_P(FullLength, EveryTuningAndLimitGivesThePlainWalksLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Structured, FullLength,
-    ::testing::Values(LongText{{"AscendingToZero"}, "12345678901234", 0}, // 266 515 lines
-                      LongText{{"AscendingToNines"}, "12345678901234", 999999999},
-                      LongText{{"AscendingThirteen"}, "1234567890123", -45},
-                      LongText{{"Nines"}, "99999999999999", 999999999},
-                      LongText{{"Ones"}, "11111111111111", 1111111},
-                      LongText{{"SevensThirteen"}, "7777777777777", 49},
-                      LongText{{"ZerosWithoutSolution"}, "00000000000000", 1},
-                      LongText{{"ZerosInside"}, "10203040506070", 100},
-                      LongText{{"ZerosInsideThirteen"}, "1020304050607", 777},
-                      LongText{{"DigitsOfPi"}, "31415926535897", 314159},
-                      LongText{{"SlowWithoutSolution"}, "63988422121243", -973407309},
-                      LongText{{"HundredthLineComesLate"}, "47447477777447", 20135}),
+    ::testing::Values(LongText{"AscendingToZero", "12345678901234", 0}, // 266 515 lines
+                      LongText{"AscendingToNines", "12345678901234", 999999999},
+                      LongText{"AscendingThirteen", "1234567890123", -45},
+                      LongText{"Nines", "99999999999999", 999999999},
+                      LongText{"Ones", "11111111111111", 1111111},
+                      LongText{"SevensThirteen", "7777777777777", 49},
+                      LongText{"ZerosWithoutSolution", "00000000000000", 1},
+                      LongText{"ZerosInside", "10203040506070", 100},
+                      LongText{"ZerosInsideThirteen", "1020304050607", 777},
+                      LongText{"DigitsOfPi", "31415926535897", 314159},
+                      LongText{"SlowWithoutSolution", "63988422121243", -973407309},
+                      LongText{"HundredthLineComesLate", "47447477777447", 20135}),
     testing::RowName{});
 
 // Random texts, named after their digits and target so that a failing row can be rerun by hand.
@@ -92,7 +96,7 @@ std::vector<LongText> randomTexts() {
     std::mt19937 random(1314);
     std::vector<LongText> rows;
     const auto add = [&](std::size_t length, std::int32_t atLeast) {
-        LongText row{{""}, testing::randomDigits(length, random), 0};
+        LongText row{"", testing::randomDigits(length, random), 0};
         do {
             row.target = testing::valueOfRandomAssignment(row.digits, random);
         } while (row.target > -atLeast && row.target < atLeast);
@@ -123,26 +127,29 @@ TEST(DepthFirstSearch, FourteenDigitsAreSearched) {
     EXPECT_EQ(sink.lines, std::vector<std::string>{"12345678901234 = 1942892530"});
 }
 
-// The slowest 14-digit input known, with no solution: the eager tuning must really build value
-// sets (or the differential rows would not test them), and every tuning must keep its tables
-// within the budget.
+// The slowest 14-digit inputs known, both without a solution (the second found by the
+// benchmark's adversarial search): the eager tuning must really build value sets (or the
+// differential rows would not test them), and every tuning must keep its tables within the
+// budget.
 TEST(SearchStatistics, SetsAreBuiltAndTablesStayWithinBudget) {
-    const SearchRequest request{-973407309, "-973407309", "63988422121243", 0};
-    SearchStatistics plain;
-    testing::RecordingSink sink;
-    depthFirstSearch(request, sink, testing::kPlainWalk.tuning, &plain);
-    EXPECT_EQ(plain.filtersBuilt, 0U);
-    EXPECT_EQ(plain.filterMemoryBytes + plain.deadStateMemoryBytes, 0U);
-    for (const testing::NamedTuning& t : testing::kPruningTunings) {
-        SearchStatistics statistics;
-        depthFirstSearch(request, sink, t.tuning, &statistics);
-        EXPECT_GT(statistics.filtersBuilt, 0U) << t.name;
-        EXPECT_LE(statistics.filterMemoryBytes + statistics.deadStateMemoryBytes,
-                  kTableMemoryBudget)
-            << t.name;
-        EXPECT_LT(statistics.nodes * 10, plain.nodes) << t.name;
+    for (const SearchRequest& request : {SearchRequest{-973407309, "", "63988422121243", 0},
+                                         SearchRequest{1093559059, "", "84264421242466", 0}}) {
+        SearchStatistics plain;
+        testing::RecordingSink sink;
+        depthFirstSearch(request, sink, testing::kPlainWalk.tuning, &plain);
+        EXPECT_EQ(plain.setsBuilt, 0U);
+        EXPECT_EQ(plain.setMemoryBytes + plain.subtreeTableBytes, 0U);
+        for (const testing::NamedTuning& t : testing::kPruningTunings) {
+            SearchStatistics statistics;
+            depthFirstSearch(request, sink, t.tuning, &statistics);
+            EXPECT_GT(statistics.setsBuilt, 0U) << t.name << " " << request.digitText;
+            EXPECT_LE(statistics.setMemoryBytes + statistics.subtreeTableBytes,
+                      tuning::kTableMemoryBudget)
+                << t.name << " " << request.digitText;
+            EXPECT_LT(statistics.nodes * 10, plain.nodes) << t.name << " " << request.digitText;
+        }
+        EXPECT_TRUE(sink.lines.empty()) << request.digitText;
     }
-    EXPECT_TRUE(sink.lines.empty());
 }
 
 // A search that ends at its first line has spent too little for the default tuning to build
@@ -155,7 +162,7 @@ TEST(SearchStatistics, EagerTuningBuildsSetsTheDefaultSkips) {
     depthFirstSearch(request, sink, testing::kPruningTunings[0].tuning, &lazy);
     SearchStatistics eager;
     depthFirstSearch(request, sink, testing::kPruningTunings[1].tuning, &eager);
-    EXPECT_GT(eager.filtersBuilt, lazy.filtersBuilt);
+    EXPECT_GT(eager.setsBuilt, lazy.setsBuilt);
 }
 
 } // namespace

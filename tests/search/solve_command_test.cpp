@@ -11,6 +11,8 @@
 namespace digitry {
 namespace {
 
+using testing::PrintTo; // rows print as their names in failure messages
+
 // Records every call the command makes, in order, and keeps the list and cursor state a window
 // would show.
 class RecordingView final : public SolveView {
@@ -100,7 +102,8 @@ TEST(SolveCommand, CapShowsNoticeAfterLastLineAndNoNoSolutionsLine) {
     EXPECT_EQ(view.list.back(), "111/111/1-1+1 = 1");
 }
 
-struct LimitCase : testing::NamedCase {
+struct LimitCase {
+    std::string name;
     std::size_t limit;
     std::size_t lines;
     std::vector<std::string> notices;
@@ -117,9 +120,9 @@ TEST_P(SolveWithLimit, NoticeNamesTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, SolveWithLimit,
-    ::testing::Values(LimitCase{{"Five"}, 5, 5, {"More than 5 solutions, first 5 shown"}},
-                      LimitCase{{"One"}, 1, 1, {"More than 1 solutions, first 1 shown"}},
-                      LimitCase{{"NoLimit"}, 0, 1243, {}}),
+    ::testing::Values(LimitCase{"Five", 5, 5, {"More than 5 solutions, first 5 shown"}},
+                      LimitCase{"One", 1, 1, {"More than 1 solutions, first 1 shown"}},
+                      LimitCase{"NoLimit", 0, 1243, {}}),
     testing::RowName{});
 
 TEST(SolveCommand, SecondPressGivesTheSameListNotADoubledOne) {
@@ -130,7 +133,8 @@ TEST(SolveCommand, SecondPressGivesTheSameListNotADoubledOne) {
     EXPECT_EQ(view.list, first);
 }
 
-struct ErrorCase : testing::NamedCase {
+struct ErrorCase {
+    std::string name;
     std::string target;
     std::string digits;
     std::string message;
@@ -158,21 +162,21 @@ TEST_P(SolveError, LeavesTheListAsItShouldAndRestoresTheCursorFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, SolveError,
     ::testing::Values(
-        ErrorCase{{"EmptyTarget"}, "", "99999", "'' is not a valid integer value", true, {}},
-        ErrorCase{{"ElevenNines"},
+        ErrorCase{"EmptyTarget", "", "99999", "'' is not a valid integer value", true, {}},
+        ErrorCase{"ElevenNines",
                   "99999999999",
                   "99999",
                   "'99999999999' is not a valid integer value",
                   true,
                   {}},
-        ErrorCase{{"EmptyDigits"}, "10", "", "Range check error", false, {"clear"}},
-        ErrorCase{{"FifteenDigits"},
+        ErrorCase{"EmptyDigits", "10", "", "Range check error", false, {"clear"}},
+        ErrorCase{"FifteenDigits",
                   "10",
                   "999999999999999",
                   "At most 14 source digits can be searched",
                   false,
                   {"clear"}},
-        ErrorCase{{"FifteenNonAsciiCharacters"},
+        ErrorCase{"FifteenNonAsciiCharacters",
                   "10",
                   [] {
                       std::string text;
@@ -184,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "At most 14 source digits can be searched",
                   false,
                   {"clear"}},
-        ErrorCase{{"LetterInDigits"},
+        ErrorCase{"LetterInDigits",
                   "10",
                   "9a9",
                   "'a' is not a valid integer value",

@@ -5,11 +5,15 @@
 
 #include <climits>
 #include <cstdint>
+#include <string>
 
 namespace digitry {
 namespace {
 
-struct Division : testing::NamedCase {
+using testing::PrintTo; // rows print as their names in failure messages
+
+struct Division {
+    std::string name;
     std::int32_t dividend;
     std::int32_t divisor;
     std::int32_t quotient;
@@ -29,15 +33,14 @@ TEST_P(DividesExactly, QuotientAndExactness) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DividesExactly,
-    ::testing::Values(Division{{"Exact"}, 18, 3, 6, true}, Division{{"Inexact"}, 2, 3, 0, false},
-                      Division{{"NegativeDividendExact"}, -8, 4, -2, true},
-                      Division{{"NegativeDividendInexact"}, -7, 2, 0, false},
-                      Division{{"ZeroByZero"}, 0, 0, 0, true},
-                      Division{{"NineByZero"}, 9, 0, 0, false},
-                      Division{{"ByMinusOne"}, 7, -1, -7, true},
+    ::testing::Values(Division{"Exact", 18, 3, 6, true}, Division{"Inexact", 2, 3, 0, false},
+                      Division{"NegativeDividendExact", -8, 4, -2, true},
+                      Division{"NegativeDividendInexact", -7, 2, 0, false},
+                      Division{"ZeroByZero", 0, 0, 0, true}, Division{"NineByZero", 9, 0, 0, false},
+                      Division{"ByMinusOne", 7, -1, -7, true},
                       // The quotient that overflows: wraps to INT_MIN and counts as exact.
-                      Division{{"IntMinByMinusOne"}, INT32_MIN, -1, INT32_MIN, true},
-                      Division{{"IntMinByTwo"}, INT32_MIN, 2, INT32_MIN / 2, true}),
+                      Division{"IntMinByMinusOne", INT32_MIN, -1, INT32_MIN, true},
+                      Division{"IntMinByTwo", INT32_MIN, 2, INT32_MIN / 2, true}),
     testing::RowName{});
 
 TEST(JoinDigit, WrapsAroundLikeTheTenDigitExample) {

@@ -13,7 +13,7 @@ struct NamedTuning {
     SearchTuning tuning;
 };
 
-// The plain depth-first walk: no value sets, no dead states, no cut after a zero term. It is
+// The plain depth-first walk: no value sets, no subtree table, no cut after a zero term. It is
 // checked against the literal reference wherever the reference is quick enough, and stands in
 // for it beyond.
 inline constexpr NamedTuning kPlainWalk = {"PlainWalk", {.pruning = false}};

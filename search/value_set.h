@@ -11,12 +11,12 @@ namespace digitry {
 // A set of 32-bit values kept as a hashed bitmap: it may answer "maybe" for a value it never
 // saw, never "no" for one it did. The search uses that to skip only subtrees that cannot hold a
 // solution.
-class ValueFilter {
+class ValueSet {
 public:
     // Room for about `expectedValues` insertions at `bitsPerValue` bits each, rounded up to a
     // power of two: b bits per value keep false "maybe"s below 1/b even when every value is
-    // distinct, and values that repeat make the filter sharper still.
-    ValueFilter(std::size_t expectedValues, std::size_t bitsPerValue);
+    // distinct, and values that repeat make the set sharper still.
+    ValueSet(std::size_t expectedValues, std::size_t bitsPerValue);
 
     void insert(Word value) {
         const std::uint32_t slot = slotOf(value);
@@ -28,8 +28,25 @@ public:
     }
 
     [[nodiscard]] std::size_t memoryBytes() const { return bits_.size() * sizeof(std::uint64_t); }
+    // What a set of that room takes, without making one.
+    static constexpr std::size_t memoryBytesFor(std::size_t expectedValues,
+                                                std::size_t bitsPerValue) {
+        return (std::size_t{1} << logBitsFor(expectedValues, bitsPerValue)) / 8;
+    }
 
 private:
+    static constexpr unsigned kMinimumLogBits = 6;
+    static constexpr unsigned kMaximumLogBits = 32;
+
+    static constexpr unsigned logBitsFor(std::size_t expectedValues, std::size_t bitsPerValue) {
+        unsigned logBits = kMinimumLogBits;
+        while (logBits < kMaximumLogBits &&
+               (std::size_t{1} << logBits) < expectedValues * bitsPerValue) {
+            ++logBits;
+        }
+        return logBits;
+    }
+
     // Fibonacci hashing: spreads runs of nearby values, the common case, over the whole bitmap.
     [[nodiscard]] std::uint32_t slotOf(Word value) const { return (value * 0x9E3779B1U) >> shift_; }
 

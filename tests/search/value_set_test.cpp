@@ -1,4 +1,4 @@
-#include "search/value_filter.h"
+#include "search/value_set.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 namespace digitry {
 namespace {
 
-TEST(ValueFilter, NeverForgetsAValue) {
+TEST(ValueSet, NeverForgetsAValue) {
     std::mt19937 random(7);
-    ValueFilter filter(1000, 4);
+    ValueSet set(1000, 4);
     std::vector<Word> values;
     for (int i = 0; i < 5000; ++i) {
         values.push_back(static_cast<Word>(random()));
-        filter.insert(values.back());
+        set.insert(values.back());
     }
     for (Word value : values) {
-        ASSERT_TRUE(filter.mayContain(value)) << value;
+        ASSERT_TRUE(set.mayContain(value)) << value;
     }
 }
 

@@ -1,0 +1,34 @@
+#include "search/digit_text.h"
+
+#include "search/digit_value.h"
+#include "search/search_limits.h"
+#include "search/utf8_characters.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace digitry {
+
+DigitText::DigitText(std::string_view text)
+    : characters_(splitCharacters(text)) {
+    if (characters_.empty()) {
+        throw std::out_of_range("Range check error");
+    }
+    if (characters_.size() > kMaxSearchDigits) {
+        throw std::length_error("At most " + std::to_string(kMaxSearchDigits) +
+                                " source digits can be searched");
+    }
+}
+
+std::vector<Word> DigitText::values() const {
+    // A loop, not std::transform, which does not promise to go from left to right.
+    std::vector<Word> values;
+    values.reserve(characters_.size());
+    for (const std::string_view character : characters_) {
+        // cppcheck-suppress useStlAlgorithm
+        values.push_back(static_cast<Word>(digitValue(character)));
+    }
+    return values;
+}
+
+} // namespace digitry

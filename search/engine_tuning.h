@@ -1,0 +1,99 @@
+#pragma once
+
+#include "search/search_limits.h"
+#include "search/value_set.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// The engine's tuning, side by side with the memory budget it serves. Each knob changes how
+// fast the engine is, never what it finds: the differential tests hold every setting to the
+// literal reference. Figures cited are in-process, one core, on the benchmark's cases.
+namespace digitry::tuning {
+
+// What the search's tables (value sets, first-term splits and the subtree table) may take
+// together, so that a search stays within the processor's caches and a fresh process pays few
+// page faults.
+inline constexpr std::size_t kTableMemoryBudget = std::size_t{1} << 20;
+
+// Suffixes of up to this many digits get value sets of both signs, and the same values split by
+// the length of the first term. A set of 8 digits would take 5^7 values per sign, and the sets
+// of 9 and 10 digits took most of 3.4 MiB; past 7 digits a suffix is answered by splitting the
+// query over its first term instead (FirstTermSplit), which was faster as well as smaller.
+inline constexpr std::size_t kMaxSetSuffix = 7;
+
+// Bits per value of a suffix's set: sharp sets for the shorter suffixes, which are asked most
+// often and cost little (a false "maybe" there costs a walk of the last few gaps).
+constexpr std::size_t bitsPerValue(std::size_t suffixLength) {
+    return suffixLength <= 6 ? 64 : 16;
+}
+// Bits per value of the sets split by the first term's length.
+inline constexpr std::size_t kBitsPerValueByLength = 4;
+
+// Suffixes that start at one of the first digits are not checked: the top gaps have so few
+// nodes that what a check would save is less than what it costs.
+inline constexpr std::size_t kUncheckedPrefix = 4;
+
+// Building the sets of a suffix costs about one walk over it (a split, one walk over its first
+// terms), so they are built only once the search has spent that much divided by this below the
+// suffix without them: a quarter was measured best among a half, a third, a quarter and an
+// eighth. A search that ends early (a cap reached in the first subtrees) rarely pays for sets
+// it would not use.
+inline constexpr std::uint64_t kBuildAfterCostDividedBy = 4;
+
+// A split lists the values of the rest after a first term, rather than asking the rest's sets
+// about each of the term's values, where the rest has at most this many digits (at most 2 * 5^3
+// values) and fewer values than the term.
+inline constexpr std::size_t kMaxListedRest = 4;
+// Bits per value of the sets of a split's first terms, which are few beside a suffix's values.
+inline constexpr std::size_t kBitsPerTerm = 32;
+// Answers a split remembers (by value, a table of 2^this), since the splits of the suffixes
+// before it ask it about the same values again and again.
+inline constexpr unsigned kLogSplitAnswers = 10;
+
+// A search that only counts adds up the solutions of the suffixes of up to this many digits from
+// a table of their values and counts (at most 5^6 values) instead of walking them.
+inline constexpr std::size_t kMaxCountedSuffix = 7;
+
+// The subtree table (SubtreeCounts) remembers states only where at least this many digits are
+// still to come: below that a walk costs less than a look-up.
+inline constexpr std::size_t kMinRememberedSuffix = 7;
+// Its size, 2^this entries; it takes no new states once half full.
+inline constexpr std::size_t kLogSubtreeEntries = 14;
+inline constexpr std::size_t kSubtreeEntryBytes = 20;
+
+// The budget, checked for what does not depend on the digits: the sets of both signs of every
+// suffix that gets them, and the subtree table. The splits' lists depend on how many first
+// terms divide exactly; the tests check the whole on the hardest inputs known.
+constexpr std::uint64_t powerOf(std::uint64_t base, std::size_t exponent) {
+    std::uint64_t result = 1;
+    while (exponent-- > 0) {
+        result *= base;
+    }
+    return result;
+}
+// Expressions over `length` digits whose first term takes `first` of them: the term's gaps
+// hold joins, * and /, then a + or - and any expression over the rest.
+constexpr std::uint64_t expressionsWithFirstTerm(std::size_t length, std::size_t first) {
+    const std::uint64_t terms = powerOf(3, first - 1);
+    return first == length ? terms : terms * 2 * powerOf(5, length - first - 1);
+}
+constexpr std::size_t worstSetMemoryBytes() {
+    std::size_t bytes = 0;
+    for (std::size_t length = 2; length <= kMaxSetSuffix; ++length) {
+        const auto expressions = static_cast<std::size_t>(powerOf(5, length - 1));
+        bytes += 2 * ValueSet::memoryBytesFor(expressions, bitsPerValue(length));
+        for (std::size_t first = 1; first <= length; ++first) {
+            bytes += 2 * ValueSet::memoryBytesFor(
+                             static_cast<std::size_t>(expressionsWithFirstTerm(length, first)),
+                             kBitsPerValueByLength);
+        }
+    }
+    return bytes;
+}
+inline constexpr std::size_t kSubtreeTableBytes =
+    (std::size_t{1} << kLogSubtreeEntries) * kSubtreeEntryBytes;
+static_assert(worstSetMemoryBytes() + kSubtreeTableBytes <= kTableMemoryBudget,
+              "the sets and the subtree table alone exceed the memory budget");
+
+} // namespace digitry::tuning

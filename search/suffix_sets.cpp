@@ -1,0 +1,161 @@
+#include "search/suffix_sets.h"
+
+#include "search/depth_first_search.h"
+#include "search/engine_tuning.h"
+#include "search/expression_values.h"
+#include "search/expression_walk.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace digitry {
+
+namespace {
+
+using tuning::expressionsWithFirstTerm;
+using tuning::kMaxListedRest;
+using tuning::kMaxSetSuffix;
+
+// Collects every value an expression over a suffix can take, with its first term as it is
+// and negated, in one walk: the negated first term changes the value by minus twice that term.
+// That holds as long as the first term never reaches INT_MIN before a division, where negation
+// and division would not commute; a term of up to 9 digits cannot (its factors of two stay
+// below 2^30), and kMaxSetSuffix keeps suffixes with sets shorter than that.
+class ValueCollector : public WalkHooks {
+public:
+    ValueCollector(std::size_t suffixLength, ValueSet& plus, ValueSet& minus,
+                   std::vector<ValueSet>& plusByLength, std::vector<ValueSet>& minusByLength)
+        : suffixLength_(suffixLength)
+        , plus_(plus)
+        , minus_(minus)
+        , plusByLength_(plusByLength)
+        , minusByLength_(minusByLength) {}
+    bool leaf(Word value) {
+        const Word negated = firstTermOpen_ ? negate(value) : value - 2 * firstTerm_;
+        const std::size_t length = firstTermOpen_ ? suffixLength_ : firstTermLength_;
+        plus_.insert(value);
+        minus_.insert(negated);
+        plusByLength_[length - 1].insert(value);
+        minusByLength_[length - 1].insert(negated);
+        return false;
+    }
+    template <typename Descend>
+    bool afterSum(std::size_t start, OperatorCode /*sign*/, Word closed, Descend descend) {
+        if (!firstTermOpen_) {
+            return descend();
+        }
+        firstTermOpen_ = false;
+        firstTerm_ = closed;
+        firstTermLength_ = start;
+        descend();
+        firstTermOpen_ = true;
+        return false;
+    }
+
+private:
+    static_assert(kMaxSetSuffix <= 9, "the sign rule above holds for first terms of 9 digits");
+
+    std::size_t suffixLength_;
+    ValueSet& plus_;
+    ValueSet& minus_;
+    std::vector<ValueSet>& plusByLength_;
+    std::vector<ValueSet>& minusByLength_;
+    bool firstTermOpen_ = true;
+    Word firstTerm_ = 0;
+    std::size_t firstTermLength_ = 0;
+};
+
+} // namespace
+
+SuffixSets::SuffixSets(std::span<const Word> digits, const SearchTuning& searchTuning)
+    : digits_(digits)
+    , slots_(digits.size()) {
+    for (std::size_t start = 1; start < digits.size(); ++start) {
+        const std::size_t suffix = digits.size() - start;
+        const bool checked =
+            searchTuning.pruning && suffix >= 2 && start >= tuning::kUncheckedPrefix;
+        for (Slot& slot : slots_[start]) {
+            slot.checked = checked;
+            // A set walks the whole suffix; a split, only the first terms it lists.
+            slot.cost = suffix > kMaxSetSuffix ? tuning::powerOf(3, suffix - 1)
+                                               : tuning::powerOf(5, suffix - 1);
+            slot.threshold =
+                searchTuning.buildSetsAtOnce ? 0 : slot.cost / tuning::kBuildAfterCostDividedBy;
+        }
+    }
+}
+
+void SuffixSets::build(std::size_t start) {
+    if (digits_.size() - start > kMaxSetSuffix) {
+        buildSplits(start);
+    } else {
+        buildSets(start);
+    }
+    built_ += 2;
+}
+
+void SuffixSets::buildSets(std::size_t start) {
+    Slot& plus = slots_[start][0];
+    Slot& minus = slots_[start][1];
+    const std::size_t length = digits_.size() - start;
+    const std::size_t bits = tuning::bitsPerValue(length);
+    plus.values.emplace(static_cast<std::size_t>(plus.cost), bits);
+    minus.values.emplace(static_cast<std::size_t>(minus.cost), bits);
+    for (std::size_t first = 1; first <= length; ++first) {
+        const auto expected = static_cast<std::size_t>(expressionsWithFirstTerm(length, first));
+        plus.byLength.emplace_back(expected, tuning::kBitsPerValueByLength);
+        minus.byLength.emplace_back(expected, tuning::kBitsPerValueByLength);
+    }
+    ValueCollector collector(length, *plus.values, *minus.values, plus.byLength, minus.byLength);
+    const std::span<const Word> suffix = digits_.subspan(start);
+    ExpressionWalk<ValueCollector>(suffix, collector)
+        .run({0, 0, suffix.front(), OperatorCode::Add});
+    for (const Slot* slot : {&plus, &minus}) {
+        memoryBytes_ += std::accumulate(
+            slot->byLength.begin(), slot->byLength.end(), slot->values->memoryBytes(),
+            [](std::size_t sum, const ValueSet& set) { return sum + set.memoryBytes(); });
+    }
+}
+
+// The rests after each first term are the shorter suffixes, whose sets or splits are built
+// first where they are not yet.
+void SuffixSets::buildSplits(std::size_t start) {
+    const std::size_t length = digits_.size();
+    std::vector<FirstTermSplit::Rest> rests(length - start);
+    for (std::size_t rest = start + 1; rest <= length; ++rest) {
+        FirstTermSplit::Rest& r = rests[rest - start - 1];
+        if (rest == length) {
+            r.atEnd = true;
+            continue;
+        }
+        const std::span<const Word> digits = digits_.subspan(rest);
+        if (digits.size() >= 2) {
+            if (!slots_[rest][0].built()) {
+                build(rest);
+            }
+            if (slots_[rest][0].split) {
+                r.plusSplit = &*slots_[rest][0].split;
+                r.minusSplit = &*slots_[rest][1].split;
+            } else {
+                r.plus = &*slots_[rest][0].values;
+                r.minus = &*slots_[rest][1].values;
+            }
+        }
+        if (digits.size() <= kMaxListedRest) {
+            r.listed = true;
+            r.values = expressionValues(digits, OperatorCode::Add);
+            const std::vector<Word> minus = expressionValues(digits, OperatorCode::Subtract);
+            r.values.insert(r.values.end(), minus.begin(), minus.end());
+            std::sort(r.values.begin(), r.values.end());
+            r.values.erase(std::unique(r.values.begin(), r.values.end()), r.values.end());
+        }
+    }
+    const std::span<const Word> suffix = digits_.subspan(start);
+    for (const OperatorCode sign : {OperatorCode::Add, OperatorCode::Subtract}) {
+        Slot& slot = slotFor(start, sign);
+        slot.split.emplace(suffix, sign, rests);
+        memoryBytes_ += slot.split->memoryBytes();
+    }
+}
+
+} // namespace digitry
