@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/search_limits.h"
-#include "search/value_set.h"
+#include "search/suffix_values.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,23 +16,24 @@ namespace digitry::tuning {
 // page faults.
 inline constexpr std::size_t kTableMemoryBudget = std::size_t{1} << 20;
 
-// Suffixes of up to this many digits get value sets of both signs, and the same values split by
-// the length of the first term. A set of 8 digits would take 5^7 values per sign, and the sets
-// of 9 and 10 digits took most of 3.4 MiB; past 7 digits a suffix is answered by splitting the
-// query over its first term instead (FirstTermSplit), which was faster as well as smaller.
+// Suffixes of up to this many digits get value sets of both signs as tables of their values
+// (SuffixValues), each value with the lengths its first term may take. A set of 8 digits would take
+// 5^7 values per sign, and the sets of 9 and 10 digits took most of 3.4 MiB; past 7 digits a suffix
+// is answered by splitting the query over its first term instead (FirstTermSplit), which was faster
+// as well as smaller.
 inline constexpr std::size_t kMaxSetSuffix = 7;
 
-// Bits per value of a suffix's set: sharp sets for the shorter suffixes, which are asked most
-// often and cost little (a false "maybe" there costs a walk of the last few gaps).
+// Bits per value of the bitmap in front of a suffix's table, which answers most "no"s without
+// the table: sharp for the shorter suffixes, which are asked most often and cost little.
 constexpr std::size_t bitsPerValue(std::size_t suffixLength) {
     return suffixLength <= 6 ? 64 : 16;
 }
-// Bits per value of the sets split by the first term's length.
-inline constexpr std::size_t kBitsPerValueByLength = 4;
 
 // Suffixes that start at one of the first digits are not checked: the top gaps have so few
-// nodes that what a check would save is less than what it costs.
-inline constexpr std::size_t kUncheckedPrefix = 4;
+// nodes that what a check would save is less than what it costs. With 4, the terms that start at
+// digit 3 were a third of the nodes on the hardest inputs; with 1 or 2, the first-term splits of
+// the 12- and 13-digit suffixes cost as much as they saved (instruction counts under callgrind).
+inline constexpr std::size_t kUncheckedPrefix = 3;
 
 // Building the sets of a suffix costs about one walk over it (a split, one walk over its first
 // terms), so they are built only once the search has spent that much divided by this below the
@@ -45,7 +46,8 @@ inline constexpr std::uint64_t kBuildAfterCostDividedBy = 4;
 // about each of the term's values, where the rest has at most this many digits (at most 2 * 5^3
 // values) and fewer values than the term.
 inline constexpr std::size_t kMaxListedRest = 4;
-// Bits per value of the sets of a split's first terms, which are few beside a suffix's values.
+// Bits per value of the bitmaps in front of a split's sorted first terms, which are few beside
+// a suffix's values.
 inline constexpr std::size_t kBitsPerTerm = 32;
 // Answers a split remembers (by value, a table of 2^this), since the splits of the suffixes
 // before it ask it about the same values again and again.
@@ -62,7 +64,7 @@ inline constexpr std::size_t kMinRememberedSuffix = 7;
 inline constexpr std::size_t kLogSubtreeEntries = 14;
 inline constexpr std::size_t kSubtreeEntryBytes = 20;
 
-// The budget, checked for what does not depend on the digits: the sets of both signs of every
+// The budget, checked for what does not depend on the digits: the tables of both signs of every
 // suffix that gets them, and the subtree table. The splits' lists depend on how many first
 // terms divide exactly; the tests check the whole on the hardest inputs known.
 constexpr std::uint64_t powerOf(std::uint64_t base, std::size_t exponent) {
@@ -72,22 +74,11 @@ constexpr std::uint64_t powerOf(std::uint64_t base, std::size_t exponent) {
     }
     return result;
 }
-// Expressions over `length` digits whose first term takes `first` of them: the term's gaps
-// hold joins, * and /, then a + or - and any expression over the rest.
-constexpr std::uint64_t expressionsWithFirstTerm(std::size_t length, std::size_t first) {
-    const std::uint64_t terms = powerOf(3, first - 1);
-    return first == length ? terms : terms * 2 * powerOf(5, length - first - 1);
-}
 constexpr std::size_t worstSetMemoryBytes() {
     std::size_t bytes = 0;
     for (std::size_t length = 2; length <= kMaxSetSuffix; ++length) {
         const auto expressions = static_cast<std::size_t>(powerOf(5, length - 1));
-        bytes += 2 * ValueSet::memoryBytesFor(expressions, bitsPerValue(length));
-        for (std::size_t first = 1; first <= length; ++first) {
-            bytes += 2 * ValueSet::memoryBytesFor(
-                             static_cast<std::size_t>(expressionsWithFirstTerm(length, first)),
-                             kBitsPerValueByLength);
-        }
+        bytes += 2 * SuffixValues::memoryBytesFor(expressions, bitsPerValue(length));
     }
     return bytes;
 }

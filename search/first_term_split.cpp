@@ -1,6 +1,7 @@
 #include "search/first_term_split.h"
 
 #include "search/engine_tuning.h"
+#include "search/radix_sort.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +44,10 @@ FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, OperatorCode sign,
     , answers_(std::size_t{1} << kLogSplitAnswers) {
     collectTerms(suffix, 0, {0, 0, suffix.front(), sign}, terms_);
     for (std::size_t index = 0; index < terms_.size(); ++index) {
+        std::vector<Word>& terms = terms_[index];
+        radixSort(terms, [](Word term) { return term; });
+        terms.erase(std::unique(terms.begin(), terms.end()), terms.end());
+        terms.shrink_to_fit();
         const Rest& rest = rests_[index];
         if (rest.atEnd || looksUpTerms(rest, terms_[index])) {
             termSets_[index].emplace(terms_[index].size(), kBitsPerTerm);
@@ -53,6 +58,11 @@ FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, OperatorCode sign,
     }
 }
 
+bool FirstTermSplit::hasTerm(std::size_t index, Word value) const {
+    return termSets_[index]->mayContain(value) &&
+           std::binary_search(terms_[index].begin(), terms_[index].end(), value);
+}
+
 bool FirstTermSplit::looksUpTerms(const Rest& rest, const std::vector<Word>& terms) {
     return rest.listed && (!rest.checkable() || rest.values.size() < terms.size());
 }
@@ -61,12 +71,11 @@ bool FirstTermSplit::lengthReaches(std::size_t index, Word missing) const {
     const std::vector<Word>& terms = terms_[index];
     const Rest& rest = rests_[index];
     if (rest.atEnd) {
-        return termSets_[index]->mayContain(missing);
+        return hasTerm(index, missing);
     }
     if (termSets_[index]) {
-        return std::any_of(rest.values.begin(), rest.values.end(), [&](Word value) {
-            return termSets_[index]->mayContain(missing - value);
-        });
+        return std::any_of(rest.values.begin(), rest.values.end(),
+                           [&](Word value) { return hasTerm(index, missing - value); });
     }
     return std::any_of(terms.begin(), terms.end(),
                        [&](Word term) { return rest.mayAdd(missing - term); });

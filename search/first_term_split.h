@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/operator_code.h"
+#include "search/suffix_values.h"
 #include "search/value_set.h"
 #include "search/walk_state.h"
 
@@ -13,12 +14,11 @@
 namespace digitry {
 
 // Which lengths the first term of a long suffix may take for the suffix to add a given value,
-// answered without a value set of the suffix (5^9 values at 10 digits): the query is split over the
-// first term, k digits long with one of its values T, and asks whether the rest after it can add
-// what T leaves missing. The rest is a shorter suffix, looked up in its value sets; where the rest
-// has fewer values than the term (a long first term), its values are listed instead and the term's
-// values searched for each. Exact but for the rest's sets, which may say "maybe": so it never says
-// no wrongly.
+// answered without a table of the suffix's values (5^9 of them at 10 digits): the query is split
+// over the first term, k digits long with one of its values T, and asks whether the rest after it
+// can add what T leaves missing. The rest is a shorter suffix, looked up in its value table (or
+// its own split); where the rest has fewer values than the term (a long first term), its values
+// are listed instead and the term's values searched for each. Exact, as its parts are.
 class FirstTermSplit {
 public:
     // The rest after a first term of k digits: nothing when the term runs to the end; else
@@ -26,8 +26,8 @@ public:
     // values (both signs, sorted).
     struct Rest {
         bool atEnd = false;
-        const ValueSet* plus = nullptr;
-        const ValueSet* minus = nullptr;
+        const SuffixValues* plus = nullptr;
+        const SuffixValues* minus = nullptr;
         const FirstTermSplit* plusSplit = nullptr;
         const FirstTermSplit* minusSplit = nullptr;
         bool listed = false;
@@ -36,7 +36,7 @@ public:
         [[nodiscard]] bool checkable() const { return plus != nullptr || plusSplit != nullptr; }
         [[nodiscard]] bool mayAdd(Word value) const {
             if (plus != nullptr) {
-                return plus->mayContain(value) || minus->mayContain(value);
+                return plus->contains(value) || minus->contains(value);
             }
             return plusSplit->lengthsReaching(value) != 0 ||
                    minusSplit->lengthsReaching(value) != 0;
@@ -54,6 +54,8 @@ public:
 
 private:
     [[nodiscard]] bool lengthReaches(std::size_t index, Word missing) const;
+    // Whether a first term of index+1 digits takes `value`: its set first, then its sorted list.
+    [[nodiscard]] bool hasTerm(std::size_t index, Word value) const;
     static bool looksUpTerms(const Rest& rest, const std::vector<Word>& terms);
 
     // The values of a first term of k digits at k-1, as a list where the query runs over them

@@ -6,13 +6,12 @@
 #include "search/expression_walk.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 namespace digitry {
 
 namespace {
 
-using tuning::expressionsWithFirstTerm;
 using tuning::kMaxListedRest;
 using tuning::kMaxSetSuffix;
 
@@ -23,20 +22,18 @@ using tuning::kMaxSetSuffix;
 // below 2^30), and kMaxSetSuffix keeps suffixes with sets shorter than that.
 class ValueCollector : public WalkHooks {
 public:
-    ValueCollector(std::size_t suffixLength, ValueSet& plus, ValueSet& minus,
-                   std::vector<ValueSet>& plusByLength, std::vector<ValueSet>& minusByLength)
+    using Values = std::vector<SuffixValues::Entry>;
+
+    ValueCollector(std::size_t suffixLength, Values& plus, Values& minus)
         : suffixLength_(suffixLength)
         , plus_(plus)
-        , minus_(minus)
-        , plusByLength_(plusByLength)
-        , minusByLength_(minusByLength) {}
+        , minus_(minus) {}
     bool leaf(Word value) {
         const Word negated = firstTermOpen_ ? negate(value) : value - 2 * firstTerm_;
-        const std::size_t length = firstTermOpen_ ? suffixLength_ : firstTermLength_;
-        plus_.insert(value);
-        minus_.insert(negated);
-        plusByLength_[length - 1].insert(value);
-        minusByLength_[length - 1].insert(negated);
+        const std::uint32_t length = std::uint32_t{1}
+                                     << ((firstTermOpen_ ? suffixLength_ : firstTermLength_) - 1);
+        plus_.push_back({value, length});
+        minus_.push_back({negated, length});
         return false;
     }
     template <typename Descend>
@@ -56,10 +53,8 @@ private:
     static_assert(kMaxSetSuffix <= 9, "the sign rule above holds for first terms of 9 digits");
 
     std::size_t suffixLength_;
-    ValueSet& plus_;
-    ValueSet& minus_;
-    std::vector<ValueSet>& plusByLength_;
-    std::vector<ValueSet>& minusByLength_;
+    Values& plus_;
+    Values& minus_;
     bool firstTermOpen_ = true;
     Word firstTerm_ = 0;
     std::size_t firstTermLength_ = 0;
@@ -95,26 +90,19 @@ void SuffixSets::build(std::size_t start) {
 }
 
 void SuffixSets::buildSets(std::size_t start) {
-    Slot& plus = slots_[start][0];
-    Slot& minus = slots_[start][1];
     const std::size_t length = digits_.size() - start;
-    const std::size_t bits = tuning::bitsPerValue(length);
-    plus.values.emplace(static_cast<std::size_t>(plus.cost), bits);
-    minus.values.emplace(static_cast<std::size_t>(minus.cost), bits);
-    for (std::size_t first = 1; first <= length; ++first) {
-        const auto expected = static_cast<std::size_t>(expressionsWithFirstTerm(length, first));
-        plus.byLength.emplace_back(expected, tuning::kBitsPerValueByLength);
-        minus.byLength.emplace_back(expected, tuning::kBitsPerValueByLength);
-    }
-    ValueCollector collector(length, *plus.values, *minus.values, plus.byLength, minus.byLength);
+    ValueCollector::Values plus;
+    ValueCollector::Values minus;
+    plus.reserve(static_cast<std::size_t>(tuning::powerOf(5, length - 1)));
+    minus.reserve(plus.capacity());
+    ValueCollector collector(length, plus, minus);
     const std::span<const Word> suffix = digits_.subspan(start);
     ExpressionWalk<ValueCollector>(suffix, collector)
         .run({0, 0, suffix.front(), OperatorCode::Add});
-    for (const Slot* slot : {&plus, &minus}) {
-        memoryBytes_ += std::accumulate(
-            slot->byLength.begin(), slot->byLength.end(), slot->values->memoryBytes(),
-            [](std::size_t sum, const ValueSet& set) { return sum + set.memoryBytes(); });
-    }
+    const std::size_t bits = tuning::bitsPerValue(length);
+    slots_[start][0].values.emplace(plus, bits);
+    slots_[start][1].values.emplace(minus, bits);
+    memoryBytes_ += slots_[start][0].values->memoryBytes() + slots_[start][1].values->memoryBytes();
 }
 
 // The rests after each first term are the shorter suffixes, whose sets or splits are built

@@ -2,8 +2,8 @@
 
 #include "search/first_term_split.h"
 #include "search/operator_code.h"
+#include "search/suffix_values.h"
 #include "search/term_lengths.h"
-#include "search/value_set.h"
 
 #include <array>
 #include <cstddef>
@@ -18,10 +18,11 @@ struct SearchTuning;
 
 // The value sets of the suffixes, one per start digit and sign of its first term, which tell
 // the walk, before it enters a suffix after a + or -, whether the suffix can add what is still
-// missing from the target, and with a first term of which lengths. Suffixes of up to
-// tuning::kMaxSetSuffix digits get value sets; longer ones a FirstTermSplit over the sets of the
-// shorter ones. A suffix gets them once the walk has spent enough below it without them to pay
-// for them (tuning::kBuildAfterCostDividedBy); until then it has no answer.
+// missing from the target, and with a first term of which lengths; exactly. Suffixes of up to
+// tuning::kMaxSetSuffix digits get a table of their values (SuffixValues); longer ones a
+// FirstTermSplit over the sets of the shorter ones. A suffix gets them once the walk has spent
+// enough below it without them to pay for them (tuning::kBuildAfterCostDividedBy); until then it
+// has no answer.
 class SuffixSets {
 public:
     SuffixSets(std::span<const Word> digits, const SearchTuning& tuning);
@@ -57,7 +58,7 @@ public:
         if (slot.split) {
             return slot.split->lengthsReaching(missing) != 0;
         }
-        return !slot.values || slot.values->mayContain(missing);
+        return !slot.values || slot.values->contains(missing);
     }
 
     [[nodiscard]] std::size_t built() const { return built_; }
@@ -65,10 +66,8 @@ public:
 
 private:
     struct Slot {
-        std::optional<ValueSet> values;
-        // The same values filed by how many digits the first term takes (index k-1 for k).
-        std::vector<ValueSet> byLength;
-        std::optional<FirstTermSplit> split; // instead of both, for the longest suffixes
+        std::optional<SuffixValues> values;
+        std::optional<FirstTermSplit> split; // instead, for the longest suffixes
         bool checked = false;
         std::uint64_t cost = 0;      // what building them takes, in leaves walked
         std::uint64_t threshold = 0; // build once this much has been spent without them
@@ -88,19 +87,8 @@ private:
     void buildSets(std::size_t start);
     void buildSplits(std::size_t start);
     [[nodiscard]] static std::uint32_t lengthsIn(const Slot& slot, Word missing) {
-        if (slot.split) {
-            return slot.split->lengthsReaching(missing);
-        }
-        if (!slot.values->mayContain(missing)) {
-            return 0;
-        }
-        std::uint32_t lengths = 0;
-        for (std::size_t k = 0; k < slot.byLength.size(); ++k) {
-            if (slot.byLength[k].mayContain(missing)) {
-                lengths |= std::uint32_t{1} << k;
-            }
-        }
-        return lengths;
+        return slot.split ? slot.split->lengthsReaching(missing)
+                          : slot.values->lengthsReaching(missing);
     }
 
     std::span<const Word> digits_;

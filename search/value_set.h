@@ -9,8 +9,8 @@
 namespace digitry {
 
 // A set of 32-bit values kept as a hashed bitmap: it may answer "maybe" for a value it never
-// saw, never "no" for one it did. The search uses that to skip only subtrees that cannot hold a
-// solution.
+// saw, never "no" for one it did. It stands in front of the search's exact tables, so that most
+// "no"s cost one look at one cache line.
 class ValueSet {
 public:
     // Room for about `expectedValues` insertions at `bitsPerValue` bits each, rounded up to a

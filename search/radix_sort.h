@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace digitry {
+
+// Sorts `items` by the 32-bit key that `keyOf` gives: long vectors in three passes of 11 bits
+// each, short ones by comparison, since each pass clears its 2048 counters. The first-term splits
+// sort up to a few hundred thousand term values, where a comparison sort took a good part of the
+// time of the searches that end early.
+template <typename Item, typename KeyOf> void radixSort(std::vector<Item>& items, KeyOf keyOf) {
+    constexpr std::size_t kMinRadixSorted = 4096;
+    if (items.size() < kMinRadixSorted) {
+        std::sort(items.begin(), items.end(),
+                  [&](const Item& a, const Item& b) { return keyOf(a) < keyOf(b); });
+        return;
+    }
+    constexpr unsigned kBits = 11;
+    constexpr std::uint32_t kMask = (std::uint32_t{1} << kBits) - 1;
+    std::vector<Item> buffer(items.size());
+    for (unsigned shift = 0; shift < 32; shift += kBits) {
+        std::array<std::size_t, kMask + 2> starts{};
+        for (const Item& item : items) {
+            ++starts[((keyOf(item) >> shift) & kMask) + 1];
+        }
+        for (std::size_t bucket = 1; bucket < starts.size(); ++bucket) {
+            starts[bucket] += starts[bucket - 1];
+        }
+        for (const Item& item : items) {
+            buffer[starts[(keyOf(item) >> shift) & kMask]++] = item;
+        }
+        items.swap(buffer);
+    }
+}
+
+} // namespace digitry

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "search/value_set.h"
+#include "search/wrapping_arithmetic.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace digitry {
+
+// Every value that the expressions over one suffix take, its first term under one sign, and
+// for each value the lengths that first term may have. Exact: a "maybe" that is wrong costs a
+// walk of the term it lets in, and at 14 digits those walks were most of the search. A hashed
+// bitmap in front answers most "no"s from one cache line; behind it the values lie in hash
+// buckets of about four, so the rest take one more line.
+class SuffixValues {
+public:
+    // A value, and bit k-1 set for each length k of first term that gives it.
+    struct Entry {
+        Word value;
+        std::uint32_t lengths;
+    };
+
+    // `expressions` holds one entry for each expression, in any order; `bitsPerValue` sizes the
+    // bitmap in front.
+    SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue);
+
+    // Bit k-1 set: an expression whose first term takes k digits has the value `value`; 0: no
+    // expression has it.
+    [[nodiscard]] std::uint32_t lengthsReaching(Word value) const {
+        if (!front_.mayContain(value)) {
+            return 0;
+        }
+        const std::uint32_t bucket = bucketOf(value);
+        for (std::uint32_t i = starts_[bucket]; i < starts_[bucket + 1]; ++i) {
+            if (entries_[i].value == value) {
+                return entries_[i].lengths;
+            }
+        }
+        return 0;
+    }
+    [[nodiscard]] bool contains(Word value) const { return lengthsReaching(value) != 0; }
+
+    [[nodiscard]] std::size_t memoryBytes() const {
+        return front_.memoryBytes() + entries_.size() * sizeof(Entry) +
+               starts_.size() * sizeof(std::uint32_t);
+    }
+    // The most it can take for `expressions` values at `bitsPerValue`.
+    static constexpr std::size_t memoryBytesFor(std::size_t expressions, std::size_t bitsPerValue) {
+        return ValueSet::memoryBytesFor(expressions, bitsPerValue) + expressions * sizeof(Entry) +
+               ((std::size_t{1} << logBucketsFor(expressions)) + 1) * sizeof(std::uint32_t);
+    }
+
+private:
+    static constexpr unsigned kLogValuesPerBucket = 2;
+
+    static constexpr unsigned logBucketsFor(std::size_t expressions) {
+        unsigned logBuckets = 0;
+        while ((std::size_t{1} << (logBuckets + kLogValuesPerBucket)) < expressions) {
+            ++logBuckets;
+        }
+        return logBuckets;
+    }
+    // The top bits of a Fibonacci hash, as ValueSet takes them: nearby values spread out.
+    [[nodiscard]] std::uint32_t bucketOf(Word value) const {
+        return logBuckets_ == 0 ? 0 : (value * 0x9E3779B1U) >> (32 - logBuckets_);
+    }
+
+    ValueSet front_;
+    unsigned logBuckets_;
+    std::vector<std::uint32_t> starts_; // entries of bucket b: starts_[b] to starts_[b + 1]
+    std::vector<Entry> entries_;        // one per value, filed by bucket
+};
+
+} // namespace digitry

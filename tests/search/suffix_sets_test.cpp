@@ -1,0 +1,81 @@
+// The suffixes' answers are exact: for every value, the lengths of first term that reach it and
+// no others. A "no" that is wrong would make the search skip solutions (and the subtree table
+// remember them as none); a "maybe" that is wrong only costs time, but the engine's speed on the
+// hardest inputs rests on there being none. Checked against every assignment of each suffix,
+// evaluated by the literal reference, for both the value tables and the first-term splits.
+#include "search/depth_first_search.h"
+#include "search/digit_text.h"
+#include "search/engine_tuning.h"
+#include "search/literal_search.h"
+#include "search/suffix_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace digitry {
+namespace {
+
+// Value -> lengths (bit k-1: first term of k digits) of every expression over `suffix` whose
+// first term takes `sign`: the suffix after a leading 0 and that sign, as the reference sees it.
+std::map<Word, std::uint32_t> everyValue(const std::string& suffix, OperatorCode sign) {
+    std::map<Word, std::uint32_t> values;
+    std::vector<OperatorCode> codes(suffix.size());
+    codes[0] = sign;
+    std::uint64_t count = 1;
+    for (std::size_t gap = 1; gap < codes.size(); ++gap) {
+        count *= kOperatorCodeCount;
+    }
+    for (std::uint64_t number = 0; number < count; ++number) {
+        std::uint64_t rest = number;
+        std::size_t firstTerm = suffix.size();
+        for (std::size_t gap = codes.size() - 1; gap >= 1; --gap) {
+            codes[gap] = static_cast<OperatorCode>(rest % kOperatorCodeCount);
+            rest /= kOperatorCodeCount;
+            if (codes[gap] == OperatorCode::Add || codes[gap] == OperatorCode::Subtract) {
+                firstTerm = gap;
+            }
+        }
+        if (const auto value = evaluateAssignment("0" + suffix, codes)) {
+            values[toWord(*value)] |= std::uint32_t{1} << (firstTerm - 1);
+        }
+    }
+    return values;
+}
+
+class SuffixAnswers : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SuffixAnswers, AreExactForEveryValue) {
+    const std::string& text = GetParam();
+    const std::vector<Word> digits = DigitText(text).values();
+    const SearchTuning eager{.pruning = true, .buildSetsAtOnce = true};
+    SuffixSets sets(digits, eager);
+    for (std::size_t start = tuning::kUncheckedPrefix; start + 2 <= digits.size(); ++start) {
+        for (const OperatorCode sign : {OperatorCode::Add, OperatorCode::Subtract}) {
+            const std::map<Word, std::uint32_t> expected = everyValue(text.substr(start), sign);
+            for (const auto& [value, lengths] : expected) {
+                ASSERT_EQ(sets.lengthsReaching(start, sign, value), lengths)
+                    << "start " << start << " value " << toSigned(value);
+                // Nearby values are the likeliest to be taken wrongly for it.
+                for (const Word near : {value + 1, value - 1, value ^ 0x80000000U}) {
+                    if (!expected.contains(near)) {
+                        ASSERT_EQ(sets.lengthsReaching(start, sign, near), 0U)
+                            << "start " << start << " value " << toSigned(near);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Eleven digits: the first suffixes checked are longer than the longest with value tables, so
+// they are answered by first-term splits, over tables and over listed rests.
+INSTANTIATE_TEST_SUITE_P(Texts, SuffixAnswers,
+                         ::testing::Values("12345678901", "99999999999", "10203040506",
+                                           "84264421242"));
+
+} // namespace
+} // namespace digitry
