@@ -6,7 +6,6 @@
 #include "search/wrapping_arithmetic.h"
 
 #include <cstddef>
-#include <optional>
 #include <span>
 
 namespace digitry {
@@ -47,18 +46,18 @@ private:
         const bool mayContinue = policy_.mayContinueTerm(gap);
         bool mayEnd = false;
         Word term = 0;
-        const auto step = [&](auto choice) -> std::optional<bool> {
+        const auto step = [&](auto choice) -> GapStep {
             constexpr OperatorCode code = decltype(choice)::value;
             if constexpr (code == OperatorCode::Join) {
                 if (mayContinue) {
                     policy_.chose(gap, code);
                     if (fromGap(gap + 1, joined(s, next))) {
-                        return true;
+                        return GapStep::StopWalk;
                     }
                 }
                 // Every other choice ends the number: an inexact division rejects them all.
                 if (!closeTerm(s, term)) {
-                    return false;
+                    return GapStep::LeaveGap;
                 }
                 mayEnd = policy_.mayEndTerm(gap); // not kept across the join's subtree
             } else if constexpr (code == OperatorCode::Add || code == OperatorCode::Subtract) {
@@ -66,22 +65,22 @@ private:
                 if (mayEnd && sum(gap, code, closed, [&] {
                         return fromGap(gap + 1, {closed, 0, next, code});
                     })) {
-                    return true;
+                    return GapStep::StopWalk;
                 }
             } else {
                 // A * or / keeps a term of 0 at 0 until the next + or -, whichever it is.
                 if (!mayContinue || (code == OperatorCode::Multiply && term == 0 &&
                                      !policy_.zeroTermMayReach(gap + 1, s.closed))) {
-                    return false;
+                    return GapStep::LeaveGap;
                 }
                 policy_.chose(gap, code);
                 if (fromGap(gap + 1, {s.closed, term, next, code})) {
-                    return true;
+                    return GapStep::StopWalk;
                 }
             }
-            return std::nullopt;
+            return GapStep::TryNext;
         };
-        return inOperatorOrder(step).value_or(false);
+        return inOperatorOrder(step);
     }
 
     // A + or - (`code`) in `gap` after terms that sum to `closed`; descend() walks what follows.
@@ -114,7 +113,7 @@ private:
         const bool mayContinue = policy_.mayContinueTerm(gap);
         const bool mayEnd = policy_.mayEndTerm(gap);
         Word term = 0;
-        const auto step = [&](auto choice) -> std::optional<bool> {
+        const auto step = [&](auto choice) -> GapStep {
             constexpr OperatorCode code = decltype(choice)::value;
             bool hit = false;
             if constexpr (code == OperatorCode::Join) {
@@ -131,18 +130,18 @@ private:
             if (hit) {
                 policy_.chose(gap, code);
                 if (policy_.found()) {
-                    return true;
+                    return GapStep::StopWalk;
                 }
             }
             if constexpr (code == OperatorCode::Join) {
                 if (!closeTerm(s, term)) {
-                    return false; // every other leaf ends the number with an inexact
-                                  // division
+                    return GapStep::LeaveGap; // every other leaf ends the number with an inexact
+                                              // division
                 }
             }
-            return std::nullopt;
+            return GapStep::TryNext;
         };
-        return inOperatorOrder(step).value_or(false);
+        return inOperatorOrder(step);
     }
 
     // The five leaves under the last gap, each evaluated and handed to the policy.
@@ -151,18 +150,18 @@ private:
         const bool mayContinue = policy_.mayContinueTerm(gap);
         const bool mayEnd = policy_.mayEndTerm(gap);
         Word term = 0;
-        const auto step = [&](auto choice) -> std::optional<bool> {
+        const auto step = [&](auto choice) -> GapStep {
             constexpr OperatorCode code = decltype(choice)::value;
             if constexpr (code == OperatorCode::Join) {
                 Word joinedTerm = 0;
                 if (mayContinue && closeTerm(joined(s, next), joinedTerm)) {
                     policy_.chose(gap, code);
                     if (policy_.leaf(s.closed + joinedTerm)) {
-                        return true;
+                        return GapStep::StopWalk;
                     }
                 }
                 if (!closeTerm(s, term)) {
-                    return false;
+                    return GapStep::LeaveGap;
                 }
             } else if constexpr (code == OperatorCode::Add || code == OperatorCode::Subtract) {
                 const Word closed = s.closed + term;
@@ -170,13 +169,13 @@ private:
                         return policy_.leaf(code == OperatorCode::Add ? closed + next
                                                                       : closed - next);
                     })) {
-                    return true;
+                    return GapStep::StopWalk;
                 }
             } else if constexpr (code == OperatorCode::Multiply) {
                 if (mayContinue) {
                     policy_.chose(gap, code);
                     if (policy_.leaf(s.closed + term * next)) {
-                        return true;
+                        return GapStep::StopWalk;
                     }
                 }
             } else {
@@ -184,13 +183,13 @@ private:
                     const Quotient quotient = divideExactly(term, next);
                     policy_.chose(gap, code);
                     if (quotient.exact && policy_.leaf(s.closed + quotient.value)) {
-                        return true;
+                        return GapStep::StopWalk;
                     }
                 }
             }
-            return std::nullopt;
+            return GapStep::TryNext;
         };
-        return inOperatorOrder(step).value_or(false);
+        return inOperatorOrder(step);
     }
 
     std::span<const Word> digits_;

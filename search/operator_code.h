@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -28,18 +27,22 @@ inline constexpr std::array<OperatorCode, kOperatorCodeCount> kOperatorOrder = {
     OperatorCode::Join, OperatorCode::Add, OperatorCode::Subtract, OperatorCode::Multiply,
     OperatorCode::Divide};
 
+// What one step of inOperatorOrder decides: try the next code, stop the whole walk, or leave the
+// gap's remaining codes untried.
+enum class GapStep : std::uint8_t { TryNext, StopWalk, LeaveGap };
+
 // Calls step(code) for each code of kOperatorOrder in turn, with the code as a compile-time
-// constant (std::integral_constant), until a step returns a decision; that decision, or nothing
-// when every step went on. Unrolled by the compiler, so the walks that try the codes in this
-// order cost what code written out once per operator would.
-template <typename Step> constexpr std::optional<bool> inOperatorOrder(Step&& step) {
+// constant (std::integral_constant), until a step decides otherwise than TryNext; true when a
+// step stopped the walk. Unrolled by the compiler, so the walks that try the codes in this order
+// cost what code written out once per operator would.
+template <typename Step> constexpr bool inOperatorOrder(Step&& step) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        std::optional<bool> decision;
+        GapStep decision = GapStep::TryNext;
         static_cast<void>(
             ((decision = step(std::integral_constant<OperatorCode, kOperatorOrder[I]>{}),
-              !decision.has_value()) &&
+              decision == GapStep::TryNext) &&
              ...));
-        return decision;
+        return decision == GapStep::StopWalk;
     }
     (std::make_index_sequence<kOperatorOrder.size()>{});
 }
