@@ -37,7 +37,7 @@ enum class GapStep : std::uint8_t { TryNext, StopWalk, LeaveGap };
 // cost what code written out once per operator would.
 template <typename Step> constexpr bool inOperatorOrder(Step&& step) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        GapStep decision = GapStep::TryNext;
+        GapStep decision; // the first step sets it: there is always a code to try
         static_cast<void>(
             ((decision = step(std::integral_constant<OperatorCode, kOperatorOrder[I]>{}),
               decision == GapStep::TryNext) &&
