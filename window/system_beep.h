@@ -7,8 +7,8 @@ namespace digitry::window {
 // Sounds the system's default beep, or whatever a test put in its place.
 void beep();
 
-// While one lives, beep() sounds at most once: a paste of several refused characters, or an
-// input method's commit, is one refusal and gets one beep.
+// While one lives, beep() sounds at most once: a key that types several refused characters, or
+// an input method's commit, is one refusal and gets one beep.
 class AtMostOneBeep {
 public:
     AtMostOneBeep();

@@ -25,6 +25,10 @@ namespace digitry::window {
 
 namespace {
 
+int storedFontPixelHeight(const QWidget* widget) {
+    return widget->property("fontPixelHeight").toInt();
+}
+
 // What the help text's box leaves for the text: its frame, the document's margins and one pixel
 // for the text cursor, which a line's width includes, taken off.
 QSize textArea(const QPlainTextEdit& memo, QSize box) {
@@ -51,17 +55,13 @@ QString standInForHelpText(const QPlainTextEdit& memo, const QFont& formFont,
         };
         QFont help = memo.font();
         help.setFamilies({family});
-        help.setPixelSize(scale(memo.property("fontPixelHeight").toInt()));
+        help.setPixelSize(scale(storedFontPixelHeight(&memo)));
         const QSize box(scale(memo.width()), scale(memo.height()));
         if (linesFit(help, lines, textArea(memo, box))) {
             return family;
         }
     }
     return families.value(0);
-}
-
-int storedFontPixelHeight(const QWidget* widget) {
-    return widget->property("fontPixelHeight").toInt();
 }
 
 void applyStoredFontHeight(QWidget* widget) {
