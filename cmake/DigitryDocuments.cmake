@@ -49,3 +49,10 @@ function(digitry_gzipped file result)
     add_custom_target(gzip_${name} ALL DEPENDS ${file}.gz)
     set(${result} ${file}.gz PARENT_SCOPE)
 endfunction()
+
+# Installs man page `page` (section 1) from its template `in`, versioned and compressed.
+function(digitry_install_man_page in page)
+    digitry_versioned_file(${in} ${page} made)
+    digitry_gzipped(${made} made_gz)
+    install(FILES ${made_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
