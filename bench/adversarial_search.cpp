@@ -1,12 +1,12 @@
 // Looks for the 14-digit inputs on which the engine works hardest, since users do not type the
 // benchmark's cases: hill-climbing on the engine's node count over the digits and the target,
 // from seeded random starts, for a bounded time. Prints the ten slowest inputs found with the
-// engine's and the plain depth-first walk's times side by side.
+// engine's and the plain walk's times side by side.
 //
 //   adversarial_search [--seconds N] [--seed N]
-#include "named_tunings.h"
 #include "random_inputs.h"
 #include "search/depth_first_search.h"
+#include "search/reference/plain_walk.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,13 +43,13 @@ std::uint64_t nodesOf(const Input& input) {
     return statistics.nodes;
 }
 
-double secondsOf(const Input& input, const digitry::SearchTuning& tuning, int runs) {
+template <typename Search> double secondsOf(const Input& input, Search search, int runs) {
     const std::string text = std::to_string(input.target);
     NullSink sink;
     double best = 1e9;
     for (int run = 0; run < runs; ++run) {
         const auto start = Clock::now();
-        digitry::depthFirstSearch({input.target, text, input.digits}, sink, tuning);
+        search(digitry::SearchRequest{input.target, text, input.digits}, sink);
         best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
     }
     return best;
@@ -126,11 +126,16 @@ int main(int argc, char** argv) {
                 "with the most nodes\n",
                 seen.size(), climbs, seconds, seed);
     std::printf("%-16s %12s %10s %10s %12s %8s\n", "digits", "target", "nodes", "engine",
-                "plain-dfs", "ratio");
+                "plain-walk", "ratio");
     for (std::size_t i = 0; i < shown; ++i) {
         const Input& input = slowest[i].second;
-        const double engine = secondsOf(input, {}, 5);
-        const double plain = secondsOf(input, digitry::testing::kPlainWalk.tuning, 1);
+        const double engine = secondsOf(
+            input,
+            [](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
+                return digitry::depthFirstSearch(r, s);
+            },
+            5);
+        const double plain = secondsOf(input, &digitry::reference::plainWalkSearch, 1);
         std::printf("%-16s %12d %10llu %8.2fms %10.1fms %7.1fx\n", input.digits.c_str(),
                     input.target, static_cast<unsigned long long>(slowest[i].first), engine * 1e3,
                     plain * 1e3, plain / engine);

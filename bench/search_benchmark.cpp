@@ -1,13 +1,13 @@
-// Runs the reference search, the plain depth-first walk and the program's engine side by side
+// Runs the literal reference search, the plain walk and the program's engine side by side
 // on the same inputs and prints how many times faster the engine is than each.
 //
 //   search_benchmark [--reference-at-14] [Google Benchmark flags]
 //
 // The reference takes about a minute per 14-digit case, so it runs there only when asked.
-#include "named_tunings.h"
 #include "search/depth_first_search.h"
 #include "search/integer_conversion.h"
-#include "search/literal_search.h"
+#include "search/reference/literal_search.h"
+#include "search/reference/plain_walk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,13 +49,13 @@ const Case kCases[] = {
     {"late-cap", "47447477777447", "20135"},
 };
 
-enum class Engine { Reference, PlainDepthFirst, Program };
+enum class Engine { Reference, PlainWalk, Program };
 const char* engineName(Engine engine) {
     switch (engine) {
     case Engine::Reference:
         return "reference";
-    case Engine::PlainDepthFirst:
-        return "plain-dfs";
+    case Engine::PlainWalk:
+        return "plain-walk";
     case Engine::Program:
         return "engine";
     }
@@ -69,11 +69,10 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
     for (auto _ : state) {
         switch (engine) {
         case Engine::Reference:
-            digitry::literalExpressionSearch(request, sink);
+            digitry::reference::literalExpressionSearch(request, sink);
             break;
-        case Engine::PlainDepthFirst:
-            digitry::depthFirstSearch(request, sink, digitry::testing::kPlainWalk.tuning,
-                                      &statistics);
+        case Engine::PlainWalk:
+            digitry::reference::plainWalkSearch(request, sink);
             break;
         case Engine::Program:
             digitry::depthFirstSearch(request, sink, SearchTuning{}, &statistics);
@@ -142,11 +141,11 @@ public:
 
     void printRatios(const std::vector<int>& lengths) const {
         std::printf("\n%-14s %6s %12s %12s %12s %14s %12s\n", "case", "digits", "engine",
-                    "plain-dfs", "reference", "vs reference", "vs plain-dfs");
+                    "plain-walk", "reference", "vs reference", "vs plain-walk");
         for (const Case& c : kCases) {
             for (int length : lengths) {
                 const double engine = lookup(Engine::Program, c, length);
-                const double plain = lookup(Engine::PlainDepthFirst, c, length);
+                const double plain = lookup(Engine::PlainWalk, c, length);
                 const double reference = lookup(Engine::Reference, c, length);
                 std::printf("%-14s %6d %10.3fms %10.3fms %10.3fms %13s %12s\n", c.name, length,
                             engine * 1e3, plain * 1e3, reference * 1e3,
@@ -200,7 +199,7 @@ int main(int argc, char** argv) {
     for (const Case& c : kCases) {
         for (int length : lengths) {
             const std::string digits = std::string(c.digits).substr(0, length);
-            for (Engine engine : {Engine::Program, Engine::PlainDepthFirst, Engine::Reference}) {
+            for (Engine engine : {Engine::Program, Engine::PlainWalk, Engine::Reference}) {
                 if (engine == Engine::Reference && length == 14 && !referenceAt14) {
                     continue;
                 }

@@ -1,8 +1,8 @@
 // Any digit text of up to 14 characters and any target: the program's engine, in each of its
 // tunings, must hand over exactly the lines, outcome and error of a trusted search. Up to
 // 8 characters that is the literal reference; beyond, where the reference takes seconds to a
-// minute, the plain depth-first walk, which the differential tests check against the
-// reference up to 12 digits.
+// minute, the plain walk, which shares no code with the engine and which the differential
+// tests check against the literal reference up to 12 digits.
 //
 // Input: 4 bytes of target, 1 byte of control, then the text, one byte per character. The
 // control byte picks the line limit, whether the target is one some assignment reaches, and
@@ -12,7 +12,8 @@
 // as they are, to reach the non-digit errors.
 #include "named_tunings.h"
 #include "search/depth_first_search.h"
-#include "search/literal_search.h"
+#include "search/reference/literal_search.h"
+#include "search/reference/plain_walk.h"
 #include "search/solution_sink.h"
 #include "search/utf8_characters.h"
 
@@ -141,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             choice /= 5;
         }
         try {
-            target = digitry::evaluateAssignment(digits, codes).value_or(target);
+            target = digitry::reference::evaluateAssignment(digits, codes).value_or(target);
         } catch (const std::exception&) {
             // not all digits; the error is what the searches must agree on
         }
@@ -152,13 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const digitry::SearchRequest request{
         target, targetText, digits, (referenceIsQuick ? kLimits : kLongTextLimits)[control % 8]};
 
-    const Digest expected = referenceIsQuick
-                                ? digestOf(&digitry::literalExpressionSearch, request)
-                                : searchWith(digitry::testing::kPlainWalk.tuning, request);
+    const Digest expected = digestOf(referenceIsQuick ? &digitry::reference::literalExpressionSearch
+                                                      : &digitry::reference::plainWalkSearch,
+                                     request);
     for (const digitry::testing::NamedTuning& t : digitry::testing::kAllTunings) {
-        if (!referenceIsQuick && std::string_view(t.name) == digitry::testing::kPlainWalk.name) {
-            continue; // it is the oracle here
-        }
         if (searchWith(t.tuning, request) != expected) {
             std::abort();
         }

@@ -1,10 +1,12 @@
-// The program's engine against the literal reference, byte for byte: the lines, their order,
-// the outcome and any error.
+// The program's engine, and the plain walk that stands in for the literal reference at 13 and
+// 14 digits, against the literal reference, byte for byte: the lines, their order, the outcome
+// and any error.
 #include "named_case.h"
 #include "named_tunings.h"
 #include "random_inputs.h"
 #include "search/depth_first_search.h"
-#include "search/literal_search.h"
+#include "search/reference/literal_search.h"
+#include "search/reference/plain_walk.h"
 #include "search_transcript.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +22,27 @@ namespace {
 
 using testing::PrintTo; // rows print as their names in failure messages
 
-// Compares every tuning of the engine with the reference on one request.
+void expectSameTranscript(const testing::SearchTranscript& actual,
+                          const testing::SearchTranscript& expected, const char* name,
+                          const SearchRequest& request) {
+    ASSERT_EQ(actual.error, expected.error) << name << " " << request.digitText;
+    ASSERT_EQ(actual.outcome, expected.outcome) << name << " " << request.digitText;
+    ASSERT_EQ(actual.lines, expected.lines)
+        << name << " digits " << request.digitText << " target " << request.targetText;
+}
+
+// Compares the plain walk and every tuning of the engine with the reference on one request.
 void expectSameAsReference(const SearchRequest& request) {
     const testing::SearchTranscript expected =
-        testing::transcriptOf(&literalExpressionSearch, request);
+        testing::transcriptOf(&reference::literalExpressionSearch, request);
+    expectSameTranscript(testing::transcriptOf(&reference::plainWalkSearch, request), expected,
+                         "PlainWalk", request);
     for (const testing::NamedTuning& t : testing::kAllTunings) {
-        const testing::SearchTranscript actual =
+        expectSameTranscript(
             testing::transcriptOf([&](const SearchRequest& r,
                                       SolutionSink& s) { return depthFirstSearch(r, s, t.tuning); },
-                                  request);
-        ASSERT_EQ(actual.error, expected.error) << t.name << " " << request.digitText;
-        ASSERT_EQ(actual.outcome, expected.outcome) << t.name << " " << request.digitText;
-        ASSERT_EQ(actual.lines, expected.lines)
-            << t.name << " digits " << request.digitText << " target " << request.targetText;
+                                  request),
+            expected, t.name, request);
         if (request.lineLimit == 0) {
             const testing::CountTranscript count = testing::countOf(
                 [&] { return depthFirstCount(request.targetValue, request.digitText, t.tuning); });

@@ -2,7 +2,8 @@
 #include "recording_sink.h"
 #include "search/expression_search.h"
 #include "search/integer_conversion.h"
-#include "search/literal_search.h"
+#include "search/reference/literal_search.h"
+#include "search/reference/plain_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ struct NamedEngine {
 
 const NamedEngine kEngines[] = {
     {"Program", &ExpressionSearch},
-    {"Literal", &literalExpressionSearch},
+    {"Literal", &reference::literalExpressionSearch},
+    {"PlainWalk", &reference::plainWalkSearch},
 };
 
 struct Case {

@@ -1,13 +1,15 @@
 // The engine at 13 and 14 digits, where the first-term splits of the longest suffixes, over the
 // sets of the shorter ones, and the subtree table under pressure come into play. The literal
-// reference takes a minute per text there, so the plain depth-first walk stands in for it: the
-// differential tests check that walk against the reference up to 12 digits.
+// reference takes a minute per text there, so the plain walk stands in for it: it shares no
+// code with the engine, and the differential tests check it against the literal reference up
+// to 12 digits.
 #include "named_case.h"
 #include "named_tunings.h"
 #include "random_inputs.h"
 #include "recording_sink.h"
 #include "search/depth_first_search.h"
 #include "search/engine_tuning.h"
+#include "search/reference/plain_walk.h"
 #include "search_transcript.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,8 @@ TEST_P(FullLength, EveryTuningAndLimitGivesThePlainWalksLines) {
     const LongText& row = GetParam();
     const std::string targetText = std::to_string(row.target);
     const SearchRequest request{row.target, targetText, row.digits, 0};
-    const testing::SearchTranscript all = searchWith(testing::kPlainWalk.tuning, request);
+    const testing::SearchTranscript all =
+        testing::transcriptOf(&reference::plainWalkSearch, request);
     ASSERT_EQ(all.error, "");
     const std::size_t count = all.lines.size();
     for (const testing::NamedTuning& t : testing::kPruningTunings) {
@@ -136,7 +139,7 @@ TEST(SearchStatistics, SetsAreBuiltAndTablesStayWithinBudget) {
                                          SearchRequest{1093559059, "", "84264421242466", 0}}) {
         SearchStatistics plain;
         testing::RecordingSink sink;
-        depthFirstSearch(request, sink, testing::kPlainWalk.tuning, &plain);
+        depthFirstSearch(request, sink, testing::kUnpruned.tuning, &plain);
         EXPECT_EQ(plain.setsBuilt, 0U);
         EXPECT_EQ(plain.setMemoryBytes + plain.subtreeTableBytes, 0U);
         for (const testing::NamedTuning& t : testing::kPruningTunings) {

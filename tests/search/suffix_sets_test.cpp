@@ -6,7 +6,7 @@
 #include "search/depth_first_search.h"
 #include "search/digit_text.h"
 #include "search/engine_tuning.h"
-#include "search/literal_search.h"
+#include "search/reference/literal_search.h"
 #include "search/suffix_sets.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ std::map<Word, std::uint32_t> everyValue(const std::string& suffix, OperatorCode
                 firstTerm = gap;
             }
         }
-        if (const auto value = evaluateAssignment("0" + suffix, codes)) {
+        if (const auto value = reference::evaluateAssignment("0" + suffix, codes)) {
             values[toWord(*value)] |= std::uint32_t{1} << (firstTerm - 1);
         }
     }

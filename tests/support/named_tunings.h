@@ -13,10 +13,9 @@ struct NamedTuning {
     SearchTuning tuning;
 };
 
-// The plain depth-first walk: no value sets, no subtree table, no cut after a zero term. It is
-// checked against the literal reference wherever the reference is quick enough, and stands in
-// for it beyond.
-inline constexpr NamedTuning kPlainWalk = {"PlainWalk", {.pruning = false}};
+// The engine's walk with pruning off: no value sets, no subtree table, no cut after a zero term.
+// Not to be confused with the plain walk of search/reference, which shares none of its code.
+inline constexpr NamedTuning kUnpruned = {"Unpruned", {.pruning = false}};
 
 // Every tuning that changes the engine's path through the assignments.
 inline constexpr std::array kPruningTunings = {
@@ -24,6 +23,6 @@ inline constexpr std::array kPruningTunings = {
     NamedTuning{"SetsAtOnce", {.pruning = true, .buildSetsAtOnce = true}},
 };
 
-inline constexpr std::array kAllTunings = {kPruningTunings[0], kPruningTunings[1], kPlainWalk};
+inline constexpr std::array kAllTunings = {kPruningTunings[0], kPruningTunings[1], kUnpruned};
 
 } // namespace digitry::testing

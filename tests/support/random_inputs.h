@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/literal_search.h"
 #include "search/operator_code.h"
+#include "search/reference/literal_search.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +29,8 @@ inline std::int32_t valueOfRandomAssignment(const std::string& digits, std::mt19
         for (OperatorCode& c : codes) {
             c = static_cast<OperatorCode>(code(random));
         }
-        if (const std::optional<std::int32_t> value = evaluateAssignment(digits, codes)) {
+        if (const std::optional<std::int32_t> value =
+                reference::evaluateAssignment(digits, codes)) {
             return *value;
         }
     }

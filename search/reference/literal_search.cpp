@@ -1,4 +1,4 @@
-#include "search/literal_search.h"
+#include "search/reference/literal_search.h"
 
 #include "search/digit_text.h"
 #include "search/digit_value.h"
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace digitry {
+namespace digitry::reference {
 
 namespace {
 
@@ -113,4 +113,4 @@ SearchOutcome literalExpressionSearch(const SearchRequest& request, SolutionSink
     return SearchOutcome::Completed;
 }
 
-} // namespace digitry
+} // namespace digitry::reference

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace digitry {
+namespace digitry::reference {
 
 // The search exactly as its rules read: every assignment number in turn, decoded into base-5
 // operator codes and evaluated from scratch. Slow, and kept that way on purpose: it is the
@@ -22,4 +22,4 @@ SearchOutcome literalExpressionSearch(const SearchRequest& request, SolutionSink
 std::optional<std::int32_t> evaluateAssignment(std::string_view digitText,
                                                std::span<const OperatorCode> codes);
 
-} // namespace digitry
+} // namespace digitry::reference
