@@ -4,7 +4,7 @@
 //   search_benchmark [--reference-at-14] [Google Benchmark flags]
 //
 // The reference takes about a minute per 14-digit case, so it runs there only when asked.
-#include "search/depth_first_search.h"
+#include "search/engine/depth_first_search.h"
 #include "search/integer_conversion.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
@@ -21,9 +21,9 @@ namespace {
 
 using digitry::SearchOutcome;
 using digitry::SearchRequest;
-using digitry::SearchStatistics;
-using digitry::SearchTuning;
 using digitry::SolutionSink;
+using digitry::detail::SearchStatistics;
+using digitry::detail::SearchTuning;
 
 class CountingSink final : public SolutionSink {
 public:
@@ -75,7 +75,7 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
             digitry::reference::plainWalkSearch(request, sink);
             break;
         case Engine::Program:
-            digitry::depthFirstSearch(request, sink, SearchTuning{}, &statistics);
+            digitry::detail::depthFirstSearch(request, sink, SearchTuning{}, &statistics);
             break;
         }
     }
@@ -107,11 +107,11 @@ void runAllLines(benchmark::State& state, const LinesCase& c, bool lines) {
     CountingSink sink;
     for (auto _ : state) {
         if (lines) {
-            digitry::depthFirstSearch(request, sink);
+            digitry::detail::depthFirstSearch(request, sink);
         } else {
             // The same walk to every solution, without building lines.
-            benchmark::DoNotOptimize(
-                digitry::depthFirstCount(request.targetValue, c.digits, {.countInBulk = false}));
+            benchmark::DoNotOptimize(digitry::detail::depthFirstCount(request.targetValue, c.digits,
+                                                                      {.countInBulk = false}));
         }
     }
 }

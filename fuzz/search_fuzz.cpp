@@ -11,7 +11,7 @@
 // to find; a few become whole UTF-8 characters, well-formed or not, and bytes from 250 up stay
 // as they are, to reach the non-digit errors.
 #include "named_tunings.h"
-#include "search/depth_first_search.h"
+#include "search/engine/depth_first_search.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
 #include "search/solution_sink.h"
@@ -111,10 +111,11 @@ template <typename Engine> Digest digestOf(Engine engine, const digitry::SearchR
     return digest;
 }
 
-Digest searchWith(const digitry::SearchTuning& tuning, const digitry::SearchRequest& request) {
+Digest searchWith(const digitry::detail::SearchTuning& tuning,
+                  const digitry::SearchRequest& request) {
     return digestOf(
         [&](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
-            return digitry::depthFirstSearch(r, s, tuning);
+            return digitry::detail::depthFirstSearch(r, s, tuning);
         },
         request);
 }

@@ -4,7 +4,7 @@
 #include "named_case.h"
 #include "named_tunings.h"
 #include "random_inputs.h"
-#include "search/depth_first_search.h"
+#include "search/engine/depth_first_search.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
 #include "search_transcript.h"
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 namespace {
 
 using testing::PrintTo; // rows print as their names in failure messages
@@ -130,4 +130,4 @@ TEST(Differential, ErrorsBeforeAnyLine) {
 }
 
 } // namespace
-} // namespace digitry
+} // namespace digitry::detail

@@ -7,8 +7,8 @@
 #include "named_tunings.h"
 #include "random_inputs.h"
 #include "recording_sink.h"
-#include "search/depth_first_search.h"
-#include "search/engine_tuning.h"
+#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_tuning.h"
 #include "search/reference/plain_walk.h"
 #include "search_transcript.h"
 
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 namespace {
 
 using testing::PrintTo; // rows print as their names in failure messages
@@ -169,4 +169,4 @@ TEST(SearchStatistics, EagerTuningBuildsSetsTheDefaultSkips) {
 }
 
 } // namespace
-} // namespace digitry
+} // namespace digitry::detail

@@ -3,11 +3,11 @@
 // remember them as none); a "maybe" that is wrong only costs time, but the engine's speed on the
 // hardest inputs rests on there being none. Checked against every assignment of each suffix,
 // evaluated by the literal reference, for both the value tables and the first-term splits.
-#include "search/depth_first_search.h"
 #include "search/digit_text.h"
-#include "search/engine_tuning.h"
+#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_tuning.h"
+#include "search/engine/suffix_sets.h"
 #include "search/reference/literal_search.h"
-#include "search/suffix_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 namespace {
 
 // Value -> lengths (bit k-1: first term of k digits) of every expression over `suffix` whose
@@ -78,4 +78,4 @@ INSTANTIATE_TEST_SUITE_P(Texts, SuffixAnswers,
                                            "84264421242"));
 
 } // namespace
-} // namespace digitry
+} // namespace digitry::detail

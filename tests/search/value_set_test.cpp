@@ -1,11 +1,11 @@
-#include "search/value_set.h"
+#include "search/engine/value_set.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 namespace {
 
 TEST(ValueSet, NeverForgetsAValue) {
@@ -22,4 +22,4 @@ TEST(ValueSet, NeverForgetsAValue) {
 }
 
 } // namespace
-} // namespace digitry
+} // namespace digitry::detail

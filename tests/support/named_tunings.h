@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/depth_first_search.h"
+#include "search/engine/depth_first_search.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace digitry::testing {
 // fuzzer and the benchmark so that a new knob is checked everywhere once it is listed here.
 struct NamedTuning {
     const char* name;
-    SearchTuning tuning;
+    detail::SearchTuning tuning;
 };
 
 // The engine's walk with pruning off: no value sets, no subtree table, no cut after a zero term.

@@ -1,10 +1,10 @@
-#include "search/suffix_counts.h"
+#include "search/engine/suffix_counts.h"
 
-#include "search/expression_values.h"
+#include "search/engine/expression_values.h"
 
 #include <algorithm>
 
-namespace digitry {
+namespace digitry::detail {
 
 SuffixCounts::SuffixCounts(std::span<const Word> digits, std::size_t maxLength)
     : digits_(digits)
@@ -29,4 +29,4 @@ std::uint64_t SuffixCounts::count(std::size_t start, OperatorCode sign, Word val
     return found != table.end() && found->first == value ? found->second : 0;
 }
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,8 +1,8 @@
-#include "search/subtree_counts.h"
+#include "search/engine/subtree_counts.h"
 
-#include "search/engine_tuning.h"
+#include "search/engine/engine_tuning.h"
 
-namespace digitry {
+namespace digitry::detail {
 
 namespace {
 
@@ -72,4 +72,4 @@ void SubtreeCounts::remember(std::size_t gap, const WalkState& state, std::uint3
     ++used_;
 }
 
-} // namespace digitry
+} // namespace digitry::detail

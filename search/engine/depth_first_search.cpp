@@ -1,20 +1,20 @@
-#include "search/depth_first_search.h"
+#include "search/engine/depth_first_search.h"
 
 #include "search/digit_text.h"
-#include "search/engine_tuning.h"
-#include "search/expression_walk.h"
-#include "search/solution_output.h"
-#include "search/subtree_counts.h"
-#include "search/suffix_counts.h"
-#include "search/suffix_sets.h"
-#include "search/term_lengths.h"
+#include "search/engine/engine_tuning.h"
+#include "search/engine/expression_walk.h"
+#include "search/engine/solution_output.h"
+#include "search/engine/subtree_counts.h"
+#include "search/engine/suffix_counts.h"
+#include "search/engine/suffix_sets.h"
+#include "search/engine/term_lengths.h"
 
 #include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 namespace {
 
@@ -176,4 +176,4 @@ std::uint64_t depthFirstCount(std::int32_t targetValue, std::string_view digitTe
     return walkAll({targetValue, "", digitText, 0}, nullptr, tuning, statistics).solutions;
 }
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "search/engine/walk_policy.h"
+#include "search/engine/walk_state.h"
 #include "search/operator_code.h"
-#include "search/walk_policy.h"
-#include "search/walk_state.h"
 #include "search/wrapping_arithmetic.h"
 
 #include <cstddef>
 #include <span>
 
-namespace digitry {
+namespace digitry::detail {
 
 // Depth-first walk over every operator assignment of the gaps of `digits`, trying the codes of
 // kOperatorOrder at each gap. With the first gap as the most significant base-5 digit, that
@@ -196,4 +196,4 @@ private:
     Policy& policy_;
 };
 
-} // namespace digitry
+} // namespace digitry::detail

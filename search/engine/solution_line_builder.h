@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 // Builds the solution lines of one search along the walk's path: a choice at a gap makes only
 // the line from that gap on out of date, and consecutive solutions share most of their gaps,
@@ -37,4 +37,4 @@ private:
     std::string line_;
 };
 
-} // namespace digitry
+} // namespace digitry::detail

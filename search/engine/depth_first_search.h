@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace digitry {
+namespace digitry::detail {
 
 struct SearchTuning {
     // Skip subtrees that cannot hold a solution: after a + or - when the rest of the digits
@@ -43,4 +43,4 @@ std::uint64_t depthFirstCount(std::int32_t targetValue, std::string_view digitTe
                               const SearchTuning& tuning = {},
                               SearchStatistics* statistics = nullptr);
 
-} // namespace digitry
+} // namespace digitry::detail

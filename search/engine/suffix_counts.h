@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 // How many expressions over each short suffix take each value, for a search that only counts:
 // at a + or - before such a suffix it adds the count of the value still missing instead of
@@ -35,4 +35,4 @@ private:
     std::vector<std::array<Table, 2>> tables_; // by start, then sign; empty until first asked
 };
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "search/engine/suffix_values.h"
 #include "search/search_limits.h"
-#include "search/suffix_values.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@
 // The engine's tuning, side by side with the memory budget it serves. Each knob changes how
 // fast the engine is, never what it finds: the differential tests hold every setting to the
 // literal reference. Figures cited are in-process, one core, on the benchmark's cases.
-namespace digitry::tuning {
+namespace digitry::detail::tuning {
 
 // What the search's tables (value sets, first-term splits and the subtree table) may take
 // together, so that a search stays within the processor's caches and a fresh process pays few
@@ -87,4 +87,4 @@ inline constexpr std::size_t kSubtreeTableBytes =
 static_assert(worstSetMemoryBytes() + kSubtreeTableBytes <= kTableMemoryBudget,
               "the sets and the subtree table alone exceed the memory budget");
 
-} // namespace digitry::tuning
+} // namespace digitry::detail::tuning

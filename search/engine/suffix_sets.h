@@ -1,9 +1,9 @@
 #pragma once
 
-#include "search/first_term_split.h"
+#include "search/engine/first_term_split.h"
+#include "search/engine/suffix_values.h"
+#include "search/engine/term_lengths.h"
 #include "search/operator_code.h"
-#include "search/suffix_values.h"
-#include "search/term_lengths.h"
 
 #include <array>
 #include <cstddef>
@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 struct SearchTuning;
 
@@ -97,4 +97,4 @@ private:
     std::size_t memoryBytes_ = 0;
 };
 
-} // namespace digitry
+} // namespace digitry::detail

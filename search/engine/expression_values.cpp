@@ -1,8 +1,8 @@
-#include "search/expression_values.h"
+#include "search/engine/expression_values.h"
 
-#include "search/expression_walk.h"
+#include "search/engine/expression_walk.h"
 
-namespace digitry {
+namespace digitry::detail {
 
 namespace {
 
@@ -28,4 +28,4 @@ std::vector<Word> expressionValues(std::span<const Word> digits, OperatorCode si
     return values;
 }
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "search/engine/suffix_values.h"
+#include "search/engine/value_set.h"
+#include "search/engine/walk_state.h"
 #include "search/operator_code.h"
-#include "search/suffix_values.h"
-#include "search/value_set.h"
-#include "search/walk_state.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 // Which lengths the first term of a long suffix may take for the suffix to add a given value,
 // answered without a table of the suffix's values (5^9 of them at 10 digits): the query is split
@@ -73,4 +73,4 @@ private:
     mutable std::vector<Answer> answers_;
 };
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 // A set of 32-bit values kept as a hashed bitmap: it may answer "maybe" for a value it never
 // saw, never "no" for one it did. It stands in front of the search's exact tables, so that most
@@ -54,4 +54,4 @@ private:
     std::vector<std::uint64_t> bits_;
 };
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,6 +1,6 @@
-#include "search/solution_line_builder.h"
+#include "search/engine/solution_line_builder.h"
 
-namespace digitry {
+namespace digitry::detail {
 
 namespace {
 
@@ -39,4 +39,4 @@ const std::string& SolutionLineBuilder::line() {
     return line_;
 }
 
-} // namespace digitry
+} // namespace digitry::detail

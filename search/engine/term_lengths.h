@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace digitry {
+namespace digitry::detail {
 
 // What the term being built may still become: the lengths, in digits from its first, at which
 // it may end, as the sets of the suffix it starts said when the walk entered it. Everything
@@ -42,4 +42,4 @@ private:
     std::uint32_t lengths_ = kAny; // bit k-1: it may end after k digits
 };
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,6 +1,6 @@
-#include "search/suffix_values.h"
+#include "search/engine/suffix_values.h"
 
-namespace digitry {
+namespace digitry::detail {
 
 // Files the expressions by bucket in two passes, counting then placing, and merges the entries
 // of each value inside its bucket. Building the tables is part of every long search, and sorting
@@ -45,4 +45,4 @@ SuffixValues::SuffixValues(const std::vector<Entry>& expressions, std::size_t bi
     entries_.shrink_to_fit();
 }
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "search/walk_state.h"
+#include "search/engine/walk_state.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 // How many solutions lie below walk states already walked. Everything below a state depends
 // on the state and its gap alone, so the same state reached again through another prefix
@@ -41,4 +41,4 @@ private:
     std::size_t used_ = 0;
 };
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,12 +1,12 @@
-#include "search/first_term_split.h"
+#include "search/engine/first_term_split.h"
 
-#include "search/engine_tuning.h"
-#include "search/radix_sort.h"
+#include "search/engine/engine_tuning.h"
+#include "search/engine/radix_sort.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace digitry {
+namespace digitry::detail {
 
 namespace {
 
@@ -107,4 +107,4 @@ std::size_t FirstTermSplit::memoryBytes() const {
     return bytes + answers_.size() * sizeof(Answer);
 }
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -3,7 +3,7 @@
 #include "search/operator_code.h"
 #include "search/wrapping_arithmetic.h"
 
-namespace digitry {
+namespace digitry::detail {
 
 // Everything an evaluation needs to know about the gaps already decided, so that each step of
 // a walk costs O(1) instead of evaluating the expression again from its start.
@@ -43,4 +43,4 @@ constexpr WalkState joined(const WalkState& s, Word digit) {
     return {s.closed, s.factor, joinDigit(s.number, digit), s.pending};
 }
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,14 +1,14 @@
-#include "search/suffix_sets.h"
+#include "search/engine/suffix_sets.h"
 
-#include "search/depth_first_search.h"
-#include "search/engine_tuning.h"
-#include "search/expression_values.h"
-#include "search/expression_walk.h"
+#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_tuning.h"
+#include "search/engine/expression_values.h"
+#include "search/engine/expression_walk.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace digitry {
+namespace digitry::detail {
 
 namespace {
 
@@ -146,4 +146,4 @@ void SuffixSets::buildSplits(std::size_t start) {
     }
 }
 
-} // namespace digitry
+} // namespace digitry::detail

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "search/engine/solution_line_builder.h"
 #include "search/line_budget.h"
 #include "search/operator_code.h"
-#include "search/solution_line_builder.h"
 #include "search/solution_sink.h"
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace digitry {
+namespace digitry::detail {
 
 // Where a search's solutions go: each one's line to the sink, at most as many as the limit
 // allows; or, with no sink, only their number.
@@ -47,4 +47,4 @@ private:
     bool capped_ = false;
 };
 
-} // namespace digitry
+} // namespace digitry::detail

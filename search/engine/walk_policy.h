@@ -1,12 +1,12 @@
 #pragma once
 
+#include "search/engine/walk_state.h"
 #include "search/operator_code.h"
-#include "search/walk_state.h"
 
 #include <concepts>
 #include <cstddef>
 
-namespace digitry {
+namespace digitry::detail {
 
 // The hooks through which ExpressionWalk asks its policy what to do, each with the neutral
 // answer: walk everything. A policy derives from WalkHooks and writes only the hooks it needs;
@@ -67,4 +67,4 @@ concept SeekingWalkPolicy = WalkPolicy<P> && requires(P& p) {
     { p.found() } -> std::same_as<bool>;
 };
 
-} // namespace digitry
+} // namespace digitry::detail

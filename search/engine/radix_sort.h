@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 // Sorts `items` by the 32-bit key that `keyOf` gives: long vectors in three passes of 11 bits
 // each, short ones by comparison, since each pass clears its 2048 counters. The first-term splits
@@ -37,4 +37,4 @@ template <typename Item, typename KeyOf> void radixSort(std::vector<Item>& items
     }
 }
 
-} // namespace digitry
+} // namespace digitry::detail

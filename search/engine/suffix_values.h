@@ -1,13 +1,13 @@
 #pragma once
 
-#include "search/value_set.h"
+#include "search/engine/value_set.h"
 #include "search/wrapping_arithmetic.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace digitry {
+namespace digitry::detail {
 
 // Every value that the expressions over one suffix take, its first term under one sign, and
 // for each value the lengths that first term may have. Exact: a "maybe" that is wrong costs a
@@ -73,4 +73,4 @@ private:
     std::vector<Entry> entries_;        // one per value, filed by bucket
 };
 
-} // namespace digitry
+} // namespace digitry::detail
