@@ -7,8 +7,8 @@ option(DIGITRY_BUILD_BENCHMARKS "Build the benchmarks in bench/" OFF)
 option(DIGITRY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 # Instruments the code for libFuzzer (clang only) and builds fuzz/.
 option(DIGITRY_FUZZ "Build the libFuzzer targets in fuzz/" OFF)
-# Release builds take the hardening flags Debian builds its packages with (see
-# DigitryDebianBuildFlags.cmake).
+# Release builds take the hardening flags Debian builds its packages with, or the compiler's
+# standard ones where dpkg-buildflags is missing or this is off (see DigitryHardening.cmake).
 option(DIGITRY_DEBIAN_BUILD_FLAGS "Release builds take the hardening flags of dpkg-buildflags" ON)
 set(DIGITRY_WEB_PAGE_ADDRESS "https://digitry.example.org/" CACHE STRING
     "Web page the credit banner opens")

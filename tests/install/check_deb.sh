@@ -20,16 +20,16 @@ for file in ./usr/bin/digitry ./usr/bin/digitry-solve \
     echo "$contents" | grep -q " $file\$" || fail "package lacks $file"
 done
 
-# The programs are hardened and find their libraries where the system keeps them. (lintian
+# The programs find their libraries where the system keeps them, and are hardened. (lintian
 # checks that no function that has a fortified form is called without it.)
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 for program in digitry digitry-solve; do
-    dynamic=$(readelf -d "$unpacked/usr/bin/$program")
-    if echo "$dynamic" | grep -qE 'RUNPATH|RPATH'; then fail "$program has a RUNPATH"; fi
-    echo "$dynamic" | grep -q 'BIND_NOW' || fail "$program is not linked with -z now"
-    symbols=$(readelf --dyn-syms --wide "$unpacked/usr/bin/$program")
-    echo "$symbols" | grep -q '__stack_chk_fail' || fail "$program has no stack protector"
+    if readelf -d "$unpacked/usr/bin/$program" | grep -qE 'RUNPATH|RPATH'; then
+        fail "$program has a RUNPATH"
+    fi
 done
+bash "$(dirname "${BASH_SOURCE[0]}")/check_hardening.sh" "$unpacked/usr/bin/digitry" \
+    "$unpacked/usr/bin/digitry-solve"
 echo "PASS: $(basename "$deb")"
