@@ -4,7 +4,8 @@
 core_packages=(cmake ninja-build g++ pkg-config dpkg-dev)
 # Qt 6 Widgets, and the narrow and condensed faces that stand in for the window's Windows font.
 window_packages=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
-test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev man-db file lintian git)
+# devscripts: hardening-check; zsh, fish and bash-completion: where each shell finds completions.
+test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev man-db file lintian git devscripts zsh fish bash-completion)
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick)
 package_packages=(dpkg-dev file lintian git)
