@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch DESTDIR and checks it as a desktop would: exactly the
-# expected files, a valid .desktop entry and AppStream metadata, readable man pages, and
-# programs that run from where they landed.
-#   check_install.sh BUILD_DIR EXPECTED_FILES
+# Installs the build under PREFIX into a scratch DESTDIR and checks it as a desktop would:
+# exactly the expected files, a valid .desktop entry and AppStream metadata, readable man pages,
+# and programs that run from where they landed.
+#   check_install.sh BUILD_DIR PREFIX EXPECTED_FILES
 set -euo pipefail
-build=$1 expected=$2
+build=$1 prefix=$2 expected=$3
 destdir=$(mktemp -d)
 trap 'rm -rf "$destdir"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-DESTDIR="$destdir" cmake --install "$build" --prefix /usr >/dev/null
+DESTDIR="$destdir" cmake --install "$build" --prefix "$prefix" >/dev/null
 (cd "$destdir" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) >"$destdir.list"
 if ! diff -u <(LC_ALL=C sort "$expected") "$destdir.list"; then
     rm -f "$destdir.list"
@@ -17,11 +17,11 @@ if ! diff -u <(LC_ALL=C sort "$expected") "$destdir.list"; then
 fi
 rm -f "$destdir.list"
 
-desktop-file-validate "$destdir/usr/share/applications/org.example.Digitry.desktop"
-appstreamcli validate --no-net --explain "$destdir/usr/share/metainfo/org.example.Digitry.metainfo.xml"
+desktop-file-validate "$destdir$prefix/share/applications/org.example.Digitry.desktop"
+appstreamcli validate --no-net --explain "$destdir$prefix/share/metainfo/org.example.Digitry.metainfo.xml"
 for page in digitry.1.gz digitry-solve.1.gz; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir/usr/share/man/man1/$page" 2>&1 >/dev/null)
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir$prefix/share/man/man1/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
 done
-[ "$("$destdir/usr/bin/digitry-solve" 10 99999 | wc -l)" -eq 20 ] || fail "installed digitry-solve"
-echo "PASS: install into DESTDIR"
+[ "$("$destdir$prefix/bin/digitry-solve" 10 99999 | wc -l)" -eq 20 ] || fail "installed digitry-solve"
+echo "PASS: install under $prefix"
