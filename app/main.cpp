@@ -1,11 +1,39 @@
+#include "app/own_options.h"
+#include "app/window_system_check.h"
+#include "digitry/settings.h"
 #include "window/tform1.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int print(std::FILE* stream, const std::string& text) {
+    return std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0 ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    switch (digitry::app::ownOption(argc, argv)) {
+    case digitry::app::OwnOption::Help:
+        return print(stdout, digitry::app::helpText());
+    case digitry::app::OwnOption::Version:
+        return print(stdout, digitry::app::versionText());
+    case digitry::app::OwnOption::None:
+        break;
+    }
+    if (const auto reason = digitry::app::whyNoWindow(
+            argc, argv, [](const char* name) -> const char* { return std::getenv(name); })) {
+        print(stderr, "digitry: cannot open a window: " + *reason +
+                          "; digitry-solve TARGET DIGITS solves on the command line\n");
+        return 1;
+    }
     QApplication application(argc, argv);
     // Lets the desktop match the window to its menu entry, for the dock's icon and name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Digitry"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(digitry::kApplicationId));
     digitry::window::TForm1 form;
     form.show();
     return QApplication::exec();

@@ -14,3 +14,6 @@ set(DIGITRY_WEB_PAGE_ADDRESS "https://digitry.example.org/" CACHE STRING
     "Web page the credit banner opens")
 set(DIGITRY_CREDIT_LINE "Digitry © 2026 the Digitry authors — digitry.example.org" CACHE STRING
     "Credit line along the bottom of the window")
+# Desktop integration: one reverse-DNS id names the menu entry, the icons, the AppStream
+# metadata and the window's desktop file name.
+set(DIGITRY_APP_ID "org.example.Digitry")

@@ -2,6 +2,7 @@
 
 #include "window/application_cursor.h"
 #include "window/notice_box.h"
+#include "window/solution_line_delegate.h"
 #include "window/tform1.h"
 
 #include <QLineEdit>
@@ -25,7 +26,7 @@ void FormSolveView::clearSolutions() {
 void FormSolveView::addSolution(const std::string& line) {
     QListWidget* list = form_.SolutionBox;
     auto* item = new QListWidgetItem(QString::fromStdString(line));
-    item->setSizeHint(QSize(0, list->property("itemHeight").toInt()));
+    item->setSizeHint(solutionRowSize(*list, item->text()));
     list->addItem(item);
     // The search holds the event loop, so lay out and paint the list now, not later, for the
     // user to watch the lines arrive.

@@ -2,8 +2,11 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -16,6 +19,20 @@ int placedAlong(int start, int length, int areaStart, int areaLength) {
     return std::max(areaStart, std::min(start, latest));
 }
 
+QMargins frameMargins(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    if (handle == nullptr) {
+        return {};
+    }
+    QMargins margins = handle->frameMargins();
+    // The frame is measured in device pixels and given here rounded to the scaled ones; at a
+    // scale other than 1 a rounded-down half would put a line of the frame off the screen.
+    if (!margins.isNull() && handle->devicePixelRatio() != 1.0) {
+        margins += QMargins(1, 1, 1, 1);
+    }
+    return margins;
+}
+
 void moveInside(QWidget& window, QPoint stored) {
     const QScreen* screen = QGuiApplication::screenAt(stored);
     if (screen == nullptr) {
@@ -25,43 +42,71 @@ void moveInside(QWidget& window, QPoint stored) {
         window.move(stored);
         return;
     }
-    // Before the window is shown its frame is not known; its size is the best measure there is.
-    const QSize frame = window.frameGeometry().size().expandedTo(window.size());
-    window.move(placedInside(QRect(stored, frame), screen->availableGeometry()));
+    const QMargins margins = frameMargins(window);
+    const QRect frame(stored, window.size().grownBy(margins));
+    const QRect placed = placedInside(frame, screen->availableGeometry());
+    if (placed.size() != frame.size()) {
+        window.resize(placed.size().shrunkBy(margins));
+    }
+    window.move(placed.topLeft());
 }
 
-// Places the window again at its first showing, when the frame around it is known, then goes.
-class PlaceWhenShown final : public QObject {
+// Places the window when it is first shown, and once more when the window manager's frame
+// around it is known, which is a little later: the frame is added after the window is mapped.
+class PlaceWhenFramed final : public QObject {
 public:
-    PlaceWhenShown(QWidget& window, QPoint stored)
+    PlaceWhenFramed(QWidget& window, QPoint stored)
         : QObject(&window)
+        , window_(window)
         , stored_(stored) {
         window.installEventFilter(this);
+        poll_.setInterval(kPollMilliseconds);
+        connect(&poll_, &QTimer::timeout, this, &PlaceWhenFramed::check);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            moveInside(*static_cast<QWidget*>(watched), stored_);
-            deleteLater();
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show && !poll_.isActive()) {
+            moveInside(window_, stored_);
+            polls_ = 0;
+            poll_.start();
         }
         return false;
     }
 
 private:
+    // A window manager frames a window within a few tenths of a second; without one (or on
+    // the offscreen platform) no frame ever comes, and the first placement stands.
+    static constexpr int kPollMilliseconds = 20;
+    static constexpr int kPolls = 150;
+
+    void check() {
+        if (!frameMargins(window_).isNull()) {
+            moveInside(window_, stored_);
+            deleteLater();
+        } else if (++polls_ >= kPolls) {
+            deleteLater();
+        }
+    }
+
+    QWidget& window_;
     QPoint stored_;
+    QTimer poll_;
+    int polls_ = 0;
 };
 
 } // namespace
 
-QPoint placedInside(const QRect& frame, const QRect& available) {
-    return {placedAlong(frame.x(), frame.width(), available.x(), available.width()),
-            placedAlong(frame.y(), frame.height(), available.y(), available.height())};
+QRect placedInside(const QRect& frame, const QRect& available) {
+    const QSize size = frame.size().boundedTo(available.size());
+    return {placedAlong(frame.x(), size.width(), available.x(), available.width()),
+            placedAlong(frame.y(), size.height(), available.y(), available.height()), size.width(),
+            size.height()};
 }
 
 void placeOnScreen(QWidget& window, QPoint stored) {
     moveInside(window, stored);
-    new PlaceWhenShown(window, stored);
+    new PlaceWhenFramed(window, stored);
 }
 
 } // namespace digitry::window

@@ -8,12 +8,13 @@ class QWidget;
 namespace digitry::window {
 
 // Where a window of this frame goes so that it lies inside the available area: where it is
-// when it fits, else moved just enough, never resized. A window larger than the area keeps its
-// top left corner inside, so its title bar and first controls can be reached.
-QPoint placedInside(const QRect& frame, const QRect& available);
+// when it fits, else moved just enough; a frame larger than the area is cut to the area's
+// size, so that the whole frame shows and the window's own scroll bars reach the rest.
+QRect placedInside(const QRect& frame, const QRect& available);
 
 // Moves the window to its stored position, or as near to it as the available area of the
-// screen there allows; and once more when it is first shown, when its frame is known.
+// screen there allows; and again once the window manager has put its frame around the window
+// (after the window is first shown), with the frame's size.
 void placeOnScreen(QWidget& window, QPoint stored);
 
 } // namespace digitry::window

@@ -1,19 +1,117 @@
 #include "window/solution_line_delegate.h"
 
-#include <QFontMetrics>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QStyle>
+#include <QToolTip>
+
+#include <cmath>
 
 namespace digitry::window {
+
+namespace {
+
+// Lines up to this many characters are measured and painted whole.
+constexpr qsizetype kShortLine = 512;
+
+// The space the style leaves on either side of an item's text.
+int textMargin(const QWidget* widget) {
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+// The width of `text`, character by character: a long line is made of a few characters
+// repeated, so this is fast where laying out the whole line is not, and it gives the same
+// measure as the slice painted from any character on (solution lines have no kerning pairs
+// that matter at this length).
+qreal advanceOf(const QFontMetricsF& metrics, QStringView text) {
+    if (text.size() <= kShortLine) {
+        return metrics.horizontalAdvance(text.toString());
+    }
+    qreal width = 0;
+    QChar last;
+    qreal lastAdvance = 0;
+    for (const QChar c : text) {
+        if (c != last) {
+            last = c;
+            lastAdvance = metrics.horizontalAdvance(c);
+        }
+        width += lastAdvance;
+    }
+    return width;
+}
+
+} // namespace
 
 void SolutionLineDelegate::initStyleOption(QStyleOptionViewItem* option,
                                            const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    // Even the narrowest characters fill the row's width long before this many.
-    const auto shown =
-        static_cast<qsizetype>(option->rect.width() / 2 + QFontMetrics(option->font).height() + 8);
-    if (option->text.size() > shown) {
-        option->text.truncate(shown);
-        option->text.append(QChar(0x2026));
+    option->textElideMode = Qt::ElideNone; // the list scrolls across instead
+    if (option->text.size() <= kShortLine) {
+        return;
     }
+    // Skip the characters wholly left of the viewport and stop past its right edge.
+    const QFontMetricsF metrics(option->font);
+    const QWidget* viewport =
+        option->widget != nullptr
+            ? static_cast<const QAbstractItemView*>(option->widget)->viewport()
+            : nullptr;
+    const int visibleLeft = 0;
+    const int visibleRight = viewport != nullptr ? viewport->width() : option->rect.right();
+    const int margin = textMargin(option->widget);
+    qreal x = option->rect.x() + margin;
+    qsizetype first = 0;
+    while (first < option->text.size()) {
+        const qreal next = x + metrics.horizontalAdvance(option->text[first]);
+        if (next > visibleLeft) {
+            break;
+        }
+        x = next;
+        ++first;
+    }
+    qsizetype end = first;
+    qreal right = x;
+    while (end < option->text.size() && right <= visibleRight) {
+        right += metrics.horizontalAdvance(option->text[end]);
+        ++end;
+    }
+    const int skipped = static_cast<int>(std::floor(x - option->rect.x() - margin));
+    option->rect.setLeft(option->rect.left() + skipped);
+    option->text = option->text.mid(first, end - first);
+}
+
+bool SolutionLineDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid()) {
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const QString line = index.data(Qt::DisplayRole).toString();
+    const QSize row = index.data(Qt::SizeHintRole).toSize();
+    if (row.width() <= view->viewport()->width()) {
+        QToolTip::hideText(); // the line shows whole in the list
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), solutionToolTip(line), view->viewport(),
+                       view->visualRect(index));
+    return true;
+}
+
+QSize solutionRowSize(const QListWidget& list, const QString& line) {
+    const QFontMetricsF metrics(list.font());
+    const int width =
+        static_cast<int>(std::ceil(advanceOf(metrics, line))) + 2 * textMargin(&list) + 1;
+    return {width, list.property("itemHeight").toInt()};
+}
+
+QString solutionToolTip(const QString& line) {
+    constexpr qsizetype kShown = 120; // characters kept at either end of a very long line
+    if (line.size() <= 3 * kShown) {
+        return line;
+    }
+    return line.left(kShown) + QStringLiteral(" \u2026 ") + line.right(kShown);
 }
 
 } // namespace digitry::window

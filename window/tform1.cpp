@@ -3,12 +3,13 @@
 #include "digitry/settings.h"
 #include "search/solve_command.h"
 #include "ui_tform1.h"
+#include "window/accessible_roles.h"
 #include "window/digit_key_filter.h"
 #include "window/error_report.h"
 #include "window/font_substitutes.h"
-#include "window/form_scaling.h"
+#include "window/form_font_choice.h"
+#include "window/form_scale.h"
 #include "window/form_solve_view.h"
-#include "window/link_accessibility.h"
 #include "window/screen_placement.h"
 #include "window/solution_line_delegate.h"
 #include "window/solution_list_menu.h"
@@ -29,39 +30,16 @@ int storedFontPixelHeight(const QWidget* widget) {
     return widget->property("fontPixelHeight").toInt();
 }
 
-// What the help text's box leaves for the text: its frame, the document's margins and one pixel
-// for the text cursor, which a line's width includes, taken off.
-QSize textArea(const QPlainTextEdit& memo, QSize box) {
+// What the help text's box takes for itself: its frame, the document's margins and, across,
+// one pixel for the text cursor, which a line's width includes.
+QSize textChrome(const QPlainTextEdit& memo) {
     const int margins =
         2 * memo.frameWidth() + 2 * static_cast<int>(std::ceil(memo.document()->documentMargin()));
-    return {box.width() - margins - 1, box.height() - margins};
+    return {margins + 1, margins};
 }
 
-// The face to stand in for the stored one: the first in which each line of the help text is
-// one line on the screen and all of them lie inside the box, at the size and in the box the
-// layout's scaling gives that face; the first face when none does (the help text then shrinks
-// until it fits).
-QString standInForHelpText(const QPlainTextEdit& memo, const QFont& formFont,
-                           int measuredTextHeight) {
-    const QStringList lines = memo.toPlainText().split(u'\n');
-    const QStringList families = standInFamilies();
-    for (const QString& family : families) {
-        QFont form = formFont;
-        form.setFamilies({family});
-        const int measured =
-            measuredTextHeight > 0 ? measuredTextHeight : window::measuredTextHeight(form);
-        const auto scale = [measured](int value) {
-            return mulDiv(value, measured, kStoredTextHeight);
-        };
-        QFont help = memo.font();
-        help.setFamilies({family});
-        help.setPixelSize(scale(storedFontPixelHeight(&memo)));
-        const QSize box(scale(memo.width()), scale(memo.height()));
-        if (linesFit(help, lines, textArea(memo, box))) {
-            return family;
-        }
-    }
-    return families.value(0);
+QStringList helpLines(const QPlainTextEdit& memo) {
+    return memo.toPlainText().split(u'\n');
 }
 
 void applyStoredFontHeight(QWidget* widget) {
@@ -82,7 +60,16 @@ TForm1::TForm1(QWidget* parent, int measuredTextHeight, int logicalDpi)
 TForm1::~TForm1() = default;
 
 void TForm1::createUi(int measuredTextHeight, int logicalDpi) {
-    installLinkAccessibility();
+    createComponents();
+    const FormScale scale = chooseFonts(measuredTextHeight, logicalDpi);
+    scaleLayout(scale);
+    setUpSolutionList();
+    placeOnScreen(*this, kStoredPosition);
+    Memo1->setFocus();
+}
+
+void TForm1::createComponents() {
+    installAccessibleRoles();
     ui_->setupUi(this);
     Memo1 = ui_->Memo1;
     CalcBtn = ui_->CalcBtn;
@@ -92,34 +79,48 @@ void TForm1::createUi(int measuredTextHeight, int logicalDpi) {
     Label2 = ui_->Label2;
     SourceEdt = ui_->SourceEdt;
     StaticText1 = ui_->StaticText1;
-
     setWindowIcon(QIcon(QStringLiteral(":/digitry/digitry.xpm")));
     StaticText1->setText(QString::fromUtf8(kCreditLine));
+}
 
-    const QFont formFont = fontForScreen(font(), storedFontPixelHeight(this),
-                                         logicalDpi > 0 ? logicalDpi : logicalDpiY());
-    useStandInFamily(standInForHelpText(*Memo1, formFont, measuredTextHeight));
+FormScale TForm1::chooseFonts(int measuredTextHeight, int logicalDpi) {
+    FormTexts texts;
+    texts.formFont = font();
+    texts.formPixelHeight = storedFontPixelHeight(this);
+    texts.logicalDpi = logicalDpi > 0 ? logicalDpi : logicalDpiY();
+    texts.measuredOverride = measuredTextHeight;
+    texts.helpLines = helpLines(*Memo1);
+    texts.helpPixelHeight = storedFontPixelHeight(Memo1);
+    texts.helpBox = Memo1->size();
+    texts.helpBoxChrome = textChrome(*Memo1);
+    texts.labels = {{Label1->text(), Label1->x(), TargetEdt->x()},
+                    {Label2->text(), Label2->x(), SourceEdt->x()}};
+    const FormFontChoice choice = chooseFormFont(texts);
+    useStandInFamily(choice.family);
+    QFont formFont = font();
+    formFont.setPixelSize(choice.formFont.pixelSize());
     setFont(formFont);
     applyStoredFontHeight(Memo1);
     applyStoredFontHeight(StaticText1);
-    const int measured =
-        measuredTextHeight > 0 ? measuredTextHeight : window::measuredTextHeight(font());
-    scaleComponents(
-        {Label1, Label2, Memo1, CalcBtn, SolutionBox, TargetEdt, SourceEdt, StaticText1},
-        {Memo1, StaticText1}, measured);
-    Memo1->setFont(largestFitting(Memo1->font(), Memo1->toPlainText().split(u'\n'),
-                                  textArea(*Memo1, Memo1->size())));
+    return choice.scale;
+}
+
+void TForm1::scaleLayout(const FormScale& scale) {
+    scale.apply({Label1, Label2, Memo1, CalcBtn, SolutionBox, TargetEdt, SourceEdt, StaticText1},
+                {Memo1, StaticText1});
+    Memo1->setFont(
+        largestFitting(Memo1->font(), helpLines(*Memo1), Memo1->size() - textChrome(*Memo1)));
     // Labels size themselves to their caption, so a font other than the stored one never
     // clips them.
     for (QLabel* label : {Label1, Label2}) {
         label->resize(label->sizeHint());
     }
     ui_->ClientArea->setBanner(StaticText1);
+}
+
+void TForm1::setUpSolutionList() {
     SolutionBox->setItemDelegate(new SolutionLineDelegate(SolutionBox));
     new SolutionListMenu(SolutionBox);
-    // The stored position, where the screen has room for it; setupUi applies only the size.
-    placeOnScreen(*this, {209, 107});
-    Memo1->setFocus();
 }
 
 void TForm1::connectHandlers() {

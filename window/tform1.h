@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
 #include <memory>
@@ -18,6 +19,7 @@ class TForm1;
 namespace digitry::window {
 
 class ClickableLabel;
+class FormScale;
 
 // The main window. Its layout, texts and colours come from tform1.ui; the constructor scales
 // that layout for the screen and connects the handlers. The names of the components and
@@ -30,6 +32,10 @@ public:
     // setting. Tests pass values to see the layout at a scale of their choosing.
     explicit TForm1(QWidget* parent = nullptr, int measuredTextHeight = 0, int logicalDpi = 0);
     ~TForm1() override;
+
+    // Where the window's frame opens on the screen, where the screen has room for it; the
+    // stored description holds only the size, as setupUi applies only that.
+    static constexpr QPoint kStoredPosition{209, 107};
 
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* CalcBtn = nullptr;
@@ -47,6 +53,10 @@ public:
 
 private:
     void createUi(int measuredTextHeight, int logicalDpi);
+    void createComponents();
+    FormScale chooseFonts(int measuredTextHeight, int logicalDpi);
+    void scaleLayout(const FormScale& scale);
+    void setUpSolutionList();
     void connectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui_;

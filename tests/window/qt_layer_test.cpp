@@ -1,5 +1,5 @@
 #include "window/application_title.h"
-#include "window/form_scaling.h"
+#include "window/form_scale.h"
 #include "window/screen_placement.h"
 
 #include <QTest>
@@ -67,25 +67,29 @@ void QtLayerTest::mulDiv() {
 void QtLayerTest::placedInside_data() {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("available");
-    QTest::addColumn<QPoint>("placed");
-    const QRect window(209, 107, 632, 453);
-    QTest::newRow("fits") << window << QRect(0, 0, 1280, 1024) << QPoint(209, 107);
-    QTest::newRow("fits exactly") << window << QRect(209, 107, 632, 453) << QPoint(209, 107);
+    QTest::addColumn<QRect>("placed");
+    const QRect window(209, 107, 640, 478); // 632 x 453 inside a frame
+    QTest::newRow("fits") << window << QRect(0, 0, 1280, 1024) << window;
+    QTest::newRow("fits exactly") << window << QRect(209, 107, 640, 478) << window;
     // 1280 x 1024 at a scale factor of 2, less a panel along the top.
-    QTest::newRow("scaled screen") << window << QRect(0, 24, 640, 488) << QPoint(8, 59);
-    QTest::newRow("too far right only") << window << QRect(0, 0, 800, 800) << QPoint(168, 107);
-    QTest::newRow("too low only") << window << QRect(0, 0, 1024, 500) << QPoint(209, 47);
-    QTest::newRow("larger than the screen") << window << QRect(0, 0, 600, 400) << QPoint(0, 0);
+    QTest::newRow("scaled screen") << window << QRect(0, 24, 640, 488) << QRect(0, 34, 640, 478);
+    QTest::newRow("too far right only")
+        << window << QRect(0, 0, 800, 800) << QRect(160, 107, 640, 478);
+    QTest::newRow("too low only") << window << QRect(0, 0, 1024, 500) << QRect(209, 22, 640, 478);
+    QTest::newRow("larger than the screen")
+        << window << QRect(0, 0, 600, 400) << QRect(0, 0, 600, 400);
+    QTest::newRow("higher than the screen only")
+        << window << QRect(0, 0, 1024, 384) << QRect(209, 0, 640, 384);
     QTest::newRow("second screen to the right")
-        << QRect(1289, 107, 632, 453) << QRect(1280, 0, 800, 600) << QPoint(1289, 107);
+        << QRect(1289, 107, 640, 478) << QRect(1280, 0, 800, 600) << QRect(1289, 107, 640, 478);
     QTest::newRow("left of the screen")
-        << QRect(-50, 107, 632, 453) << QRect(0, 0, 1280, 1024) << QPoint(0, 107);
+        << QRect(-50, 107, 640, 478) << QRect(0, 0, 1280, 1024) << QRect(0, 107, 640, 478);
 }
 
 void QtLayerTest::placedInside() {
     QFETCH(QRect, frame);
     QFETCH(QRect, available);
-    QFETCH(QPoint, placed);
+    QFETCH(QRect, placed);
     QCOMPARE(digitry::window::placedInside(frame, available), placed);
 }
 

@@ -1,6 +1,7 @@
-#include "window/link_accessibility.h"
+#include "window/accessible_roles.h"
 
 #include "window/clickable_label.h"
+#include "window/tform1.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,19 +33,26 @@ private:
     [[nodiscard]] ClickableLabel* banner() const { return static_cast<ClickableLabel*>(widget()); }
 };
 
-QAccessibleInterface* linkFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String(ClickableLabel::staticMetaObject.className()) &&
-        object != nullptr && object->isWidgetType()) {
+QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    if (className == QLatin1String(ClickableLabel::staticMetaObject.className())) {
         return new LinkAccessible(static_cast<ClickableLabel*>(object));
+    }
+    // A plain QWidget is a panel ("filler") to screen readers; the form is the window, and
+    // QAccessibleWidget names a window by its title.
+    if (className == QLatin1String(TForm1::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
     return nullptr;
 }
 
 } // namespace
 
-void installLinkAccessibility() {
+void installAccessibleRoles() {
     static const bool installed = [] {
-        QAccessible::installFactory(linkFactory);
+        QAccessible::installFactory(roleFactory);
         return true;
     }();
     (void)installed;
