@@ -22,20 +22,24 @@ bool labelsKeepTheirGap(const QFont& font, const FormScale& scale,
 }
 
 // The form font in `family` at the largest size, no larger than the stored one on this screen,
-// at which its text is no taller than the stored face's and every label keeps its gap.
+// at which its text is no taller than the stored face's.
 FormFontChoice fittedIn(const QString& family, const FormTexts& texts) {
     QFont font = texts.formFont;
     font.setFamilies({family});
     const int tallest = pixelHeightForScreen(kStoredTextHeight, texts.logicalDpi);
-    for (int pixels = pixelHeightForScreen(texts.formPixelHeight, texts.logicalDpi);; --pixels) {
-        font.setPixelSize(pixels);
-        const FormScale scale = FormScale::of(font, texts.measuredOverride);
-        const bool fits = (texts.measuredOverride > 0 || scale.textHeight() <= tallest) &&
-                          labelsKeepTheirGap(font, scale, texts.labels);
-        if (fits || pixels <= 1) {
-            return {family, font, scale};
-        }
+    int pixels = pixelHeightForScreen(texts.formPixelHeight, texts.logicalDpi);
+    font.setPixelSize(pixels);
+    while (texts.measuredOverride <= 0 && pixels > 1 && measuredTextHeight(font) > tallest) {
+        font.setPixelSize(--pixels);
     }
+    const FormScale scale = FormScale::of(font, texts.measuredOverride);
+    // The labels' room does not grow with a wider face, so where a caption would come too
+    // close to its field the labels alone are set smaller.
+    QFont labels = font;
+    while (labels.pixelSize() > 1 && !labelsKeepTheirGap(labels, scale, texts.labels)) {
+        labels.setPixelSize(labels.pixelSize() - 1);
+    }
+    return {family, font, labels, scale};
 }
 
 bool helpTextFits(const FormFontChoice& choice, const FormTexts& texts) {

@@ -35,6 +35,7 @@ struct FormTexts {
 struct FormFontChoice {
     QString family;
     QFont formFont;
+    QFont labelFont; // the form font, or smaller where a caption would crowd its field
     FormScale scale;
 };
 
@@ -43,10 +44,10 @@ inline constexpr int kLabelGap = 8;
 
 // The face that stands in for the stored one, and the form font's size in it. Each face in the
 // order of standInFamilies() is set at the stored size, or smaller where its lines are taller
-// than the stored face's (so the form never grows past its window) or a label would come
-// closer than kLabelGap to its field; the first face in which the help text then keeps each
-// line on one line inside its box is taken, else the first face (the help text then shrinks
-// until it fits).
+// than the stored face's, so that the form never grows past its window; the first face in
+// which the help text then keeps each line on one line inside its box is taken, else the first
+// face (the help text then shrinks until it fits). The labels take the form font, made smaller
+// where a caption would come closer than kLabelGap to its field.
 FormFontChoice chooseFormFont(const FormTexts& texts);
 
 } // namespace digitry::window

@@ -100,6 +100,11 @@ FormScale TForm1::chooseFonts(int measuredTextHeight, int logicalDpi) {
     QFont formFont = font();
     formFont.setPixelSize(choice.formFont.pixelSize());
     setFont(formFont);
+    QFont labelFont = font();
+    labelFont.setPixelSize(choice.labelFont.pixelSize());
+    for (QLabel* label : {Label1, Label2}) {
+        label->setFont(labelFont);
+    }
     applyStoredFontHeight(Memo1);
     applyStoredFontHeight(StaticText1);
     return choice.scale;

@@ -1,0 +1,78 @@
+#include "form_fixture.h"
+
+#include "window/system_beep.h"
+
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QTest>
+
+namespace digitry::testing {
+
+const QString kHelpText = QStringLiteral("Insert + (plus) , - (minus),  * (times) or / (divide)\n"
+                                         "signs as required into a given set of Source\n"
+                                         "digits  to form an expression that evaluates to \n"
+                                         "the given Target value.\n"
+                                         "\n"
+                                         "Operations will be performed in normal order\n"
+                                         "of precedence (multiplcation and division\n"
+                                         "before addition and subtrraction; left to right\n"
+                                         "within equal precedence operatorsi).  Division \n"
+                                         "operations are allowed only if the resulting \n"
+                                         "quotient is an exact integer.\n"
+                                         "\n"
+                                         "Tovin's problem: \"Insert operators into 99999 \n"
+                                         "so that expression  value is 10.\n");
+
+const QStringList kStartLines = {
+    QStringLiteral("99/99+9 = 10"),   QStringLiteral("99/9-9/9 = 10"),
+    QStringLiteral("9+99/99 = 10"),   QStringLiteral("9+9+9/9-9 = 10"),
+    QStringLiteral("9+9-9+9/9 = 10"), QStringLiteral("9+9*9/9/9 = 10"),
+    QStringLiteral("9+9/9+9-9 = 10"), QStringLiteral("9+9/9-9+9 = 10"),
+    QStringLiteral("9+9/9*9/9 = 10"), QStringLiteral("9-9+9+9/9 = 10"),
+    QStringLiteral("9-9+9/9+9 = 10"), QStringLiteral("9*9/9+9/9 = 10"),
+    QStringLiteral("9*9/9/9+9 = 10"), QStringLiteral("9/9+9+9-9 = 10"),
+    QStringLiteral("9/9+9-9+9 = 10"), QStringLiteral("9/9+9*9/9 = 10"),
+    QStringLiteral("9/9+9/9*9 = 10"), QStringLiteral("9/9-9+9+9 = 10"),
+    QStringLiteral("9/9*9+9/9 = 10"), QStringLiteral("9/9*9/9+9 = 10"),
+};
+
+QStringList listLines(const QListWidget* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) {
+        lines << list->item(i)->text();
+    }
+    return lines;
+}
+
+std::unique_ptr<window::TForm1> shownForm(int measuredTextHeight, int logicalDpi) {
+    auto form = std::make_unique<window::TForm1>(nullptr, measuredTextHeight, logicalDpi);
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowExposed(form.get()) || !QTest::qWaitForWindowActive(form.get())) {
+        return nullptr;
+    }
+    return form;
+}
+
+BeepCounter::BeepCounter() {
+    window::setBeepForTesting([this] { ++count; });
+}
+
+BeepCounter::~BeepCounter() {
+    window::setBeepForTesting({});
+}
+
+UrlCatcher::UrlCatcher(const QString& scheme)
+    : scheme_(scheme) {
+    QDesktopServices::setUrlHandler(scheme_, this, "open");
+}
+
+UrlCatcher::~UrlCatcher() {
+    QDesktopServices::unsetUrlHandler(scheme_);
+}
+
+void UrlCatcher::open(const QUrl& url) {
+    opened << url;
+}
+
+} // namespace digitry::testing

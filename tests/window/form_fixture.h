@@ -1,0 +1,62 @@
+#pragma once
+
+// What the window's tests share: the texts the form starts with and gives, a form shown and
+// active, and the test doubles for the beep and the desktop's URL handler, each put back when
+// it goes out of scope, whatever the test does before.
+#include "window/clickable_label.h"
+#include "window/tform1.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class QListWidget;
+
+namespace digitry::testing {
+
+extern const QString kHelpText;
+// The 20 lines Solve gives for the start texts, 10 and 99999.
+extern const QStringList kStartLines;
+
+QStringList listLines(const QListWidget* list);
+
+// The form, shown and active; nullptr when it did not show or become active in time.
+// measuredTextHeight 20 keeps the stored layout whatever the fonts here; 0 measures them, as
+// the program does.
+std::unique_ptr<window::TForm1> shownForm(int measuredTextHeight = 20, int logicalDpi = 0);
+
+// Counts beeps instead of sounding them, while it lives.
+class BeepCounter {
+public:
+    BeepCounter();
+    ~BeepCounter();
+    BeepCounter(const BeepCounter&) = delete;
+    BeepCounter& operator=(const BeepCounter&) = delete;
+
+    int count = 0;
+};
+
+// Takes the addresses the program asks the desktop to open with `scheme`, while it lives.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UrlCatcher(const QString& scheme);
+    ~UrlCatcher() override;
+    UrlCatcher(const UrlCatcher&) = delete;
+    UrlCatcher& operator=(const UrlCatcher&) = delete;
+
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url);
+
+private:
+    QString scheme_;
+};
+
+} // namespace digitry::testing
