@@ -8,6 +8,7 @@
 #include "search/error_report_text.h"
 #include "search/solve_command.h"
 
+#include <clocale>
 #include <csignal>
 #include <exception>
 #include <string>
@@ -84,6 +85,8 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
     // Broken pipes are reported by write() instead, so they can end the search quietly.
     std::signal(SIGPIPE, SIG_IGN);
+    // The terminal's character set decides how quoted arguments are shown.
+    std::setlocale(LC_ALL, "");
     try {
         return run(argc, argv);
     } catch (const std::exception& error) { // out of memory, say: still a clear report

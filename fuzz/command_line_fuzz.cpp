@@ -52,11 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     for (const std::string_view argument : arguments) {
-        // Quoted on a terminal, an argument is printable ASCII and well-formed UTF-8 only.
-        const std::string safe = digitry::cli::terminalSafe(argument);
+        // Quoted on a UTF-8 terminal, an argument holds no C0 or C1 control and no DEL.
+        const std::string safe =
+            digitry::cli::terminalSafe(argument, digitry::cli::CharacterSet::Utf8);
         for (const std::string_view character : digitry::splitCharacters(safe)) {
             const auto byte = static_cast<unsigned char>(character.front());
-            if (character.size() == 1 && (byte < 0x20 || byte >= 0x7F)) {
+            const bool c1 = character.size() == 2 && byte == 0xC2 &&
+                            static_cast<unsigned char>(character[1]) <= 0x9F;
+            if ((character.size() == 1 && (byte < 0x20 || byte >= 0x7F)) || c1) {
+                std::abort();
+            }
+        }
+        // On any other terminal, it is printable ASCII only.
+        for (const char c :
+             digitry::cli::terminalSafe(argument, digitry::cli::CharacterSet::Ascii)) {
+            if (c < 0x20 || c > 0x7E) {
                 std::abort();
             }
         }

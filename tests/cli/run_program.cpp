@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +34,29 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
+// The test's environment without its locale, and LC_ALL set to `locale`.
+std::vector<std::string> environmentWithLocale(const std::string& locale) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry = *variable;
+        if (!entry.starts_with("LC_") && !entry.starts_with("LANG=") &&
+            !entry.starts_with("LANGUAGE=")) {
+            environment.emplace_back(entry);
+        }
+    }
+    environment.push_back("LC_ALL=" + locale);
+    return environment;
+}
+
+std::vector<char*> pointersTo(const std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (const std::string& text : texts) {
+        pointers.push_back(const_cast<char*>(text.c_str()));
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Owns the file actions of one spawn; the caller adds what standard output should be.
 class Spawn {
 public:
@@ -43,15 +67,15 @@ public:
 
     posix_spawn_file_actions_t* actions() { return &actions_; }
 
-    pid_t start(const std::string& path, const std::vector<std::string>& arguments) {
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(path.c_str()));
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
+    pid_t start(const std::string& path, const std::vector<std::string>& arguments,
+                const std::string& locale = kUtf8Locale) {
+        std::vector<std::string> words{path};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        const std::vector<char*> argv = pointersTo(words);
+        const std::vector<std::string> environment = environmentWithLocale(locale);
+        const std::vector<char*> envp = pointersTo(environment);
         pid_t pid = 0;
-        if (posix_spawn(&pid, path.c_str(), &actions_, nullptr, argv.data(), environ) != 0) {
+        if (posix_spawn(&pid, path.c_str(), &actions_, nullptr, argv.data(), envp.data()) != 0) {
             throw std::runtime_error("cannot start " + path);
         }
         return pid;
@@ -61,16 +85,25 @@ private:
     posix_spawn_file_actions_t actions_{};
 };
 
+} // namespace
+
 int waitForExit(pid_t pid) {
     int status = 0;
     ::waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-} // namespace
+pid_t startProgram(const std::string& path, const std::vector<std::string>& arguments,
+                   Streams streams) {
+    Spawn spawn;
+    posix_spawn_file_actions_adddup2(spawn.actions(), streams.in, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(spawn.actions(), streams.out, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(spawn.actions(), streams.err, STDERR_FILENO);
+    return spawn.start(path, arguments);
+}
 
 ProgramResult runProgram(const std::string& path, const std::vector<std::string>& arguments,
-                         Output output) {
+                         Output output, const std::string& locale) {
     const std::string outPath = temporaryPath();
     const std::string errPath = temporaryPath();
     Spawn spawn;
@@ -97,7 +130,7 @@ ProgramResult runProgram(const std::string& path, const std::vector<std::string>
         posix_spawn_file_actions_addopen(spawn.actions(), STDERR_FILENO, errPath.c_str(),
                                          O_WRONLY | O_TRUNC, 0);
     }
-    const pid_t pid = spawn.start(path, arguments);
+    const pid_t pid = spawn.start(path, arguments, locale);
 
     ProgramResult result;
     result.exitCode = waitForExit(pid);
