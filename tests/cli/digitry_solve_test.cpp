@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                 .arguments = {"1", "123456789012345"},
                 .exitCode = 1,
                 .err = "digitry-solve: At most 14 source digits can be searched.\n"},
-        RunCase{.name = "Version", .arguments = {"--version"}, .outLines = 1},
+        RunCase{.name = "Version",
+                .arguments = {"--version"},
+                .out = std::string("digitry-solve ") + DIGITRY_PROJECT_VERSION + "\n"},
         // Nothing quoted from the user can steer the terminal that shows standard error.
         RunCase{.name = "InvalidUtf8DigitReplaced",
                 .arguments = {"10", "9\xff"},
@@ -175,28 +178,52 @@ TEST_P(UsageErrors, NameTheReasonThenTheUsageOnStderrAndExitTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageErrors,
-    ::testing::Values(Usage{"NoArguments", {}, "expected TARGET and DIGITS"},
-                      Usage{"OneArgument", {"10"}, "expected TARGET and DIGITS"},
-                      Usage{"ThreeArguments", {"1", "2", "3"}, "expected TARGET and DIGITS"},
-                      Usage{"LimitNotANumber",
-                            {"--limit", "x", "1", "2"},
-                            "--limit takes a whole number of lines, 0 for no limit"},
-                      Usage{"EmptyLimitAfterEquals",
-                            {"--limit=", "1", "2"},
-                            "--limit takes a whole number of lines, 0 for no limit"},
-                      Usage{"LimitWithoutNumber", {"1", "2", "--limit"}, "--limit needs a number"},
-                      Usage{"UnknownLongOption", {"--foo", "1", "11"}, "unknown option '--foo'"},
-                      Usage{"UnknownShortOption", {"-x", "1", "11"}, "unknown option '-x'"},
-                      Usage{"CountWithLimit",
-                            {"--count", "--limit", "5", "1", "11"},
-                            "--count counts every solution and takes no --limit"}),
+    ::testing::Values(
+        Usage{"NoArguments", {}, "expected TARGET and DIGITS"},
+        Usage{"OneArgument", {"10"}, "expected TARGET and DIGITS"},
+        Usage{"ThreeArguments", {"1", "2", "3"}, "expected TARGET and DIGITS"},
+        Usage{"LimitNotANumber",
+              {"--limit", "x", "1", "2"},
+              "--limit takes a whole number of lines, 0 for no limit"},
+        Usage{"EmptyLimitAfterEquals",
+              {"--limit=", "1", "2"},
+              "--limit takes a whole number of lines, 0 for no limit"},
+        Usage{"LimitWithoutNumber", {"1", "2", "--limit"}, "--limit needs a number"},
+        Usage{"UnknownLongOption", {"--foo", "1", "11"}, "unknown option '--foo'"},
+        Usage{"UnknownShortOption", {"-x", "1", "11"}, "unknown option '-x'"},
+        Usage{"CountWithLimit",
+              {"--count", "--limit", "5", "1", "11"},
+              "--count counts every solution and takes no --limit"},
+        // Of two faults, the options' clash is named before the missing DIGITS.
+        Usage{"CountWithLimitAndOnlyTarget",
+              {"--count", "--limit", "5", "1"},
+              "--count counts every solution and takes no --limit"},
+        // An option's name is read whole, never as a prefix of something longer.
+        Usage{"LimitRunIntoItsValue", {"--limit05", "1", "11"}, "unknown option '--limit05'"},
+        Usage{"LimitWithMore", {"--limits", "1", "11"}, "unknown option '--limits'"},
+        Usage{"CountRunIntoANumber", {"--count5", "1", "11"}, "unknown option '--count5'"},
+        Usage{"HelpWithMore", {"--helpme", "1", "11"}, "unknown option '--helpme'"},
+        Usage{"VersionWithMore", {"--versions"}, "unknown option '--versions'"}),
     testing::RowName{});
 
-TEST(DigitrySolveOutput, HelpGoesToStdout) {
+TEST(DigitrySolveOutput, HelpGoesToStdoutAndEndsWithItsLastLine) {
     const ProgramResult result = runProgram(kProgram, {"--help"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.rfind("Usage: digitry-solve", 0), 0U);
+    EXPECT_TRUE(result.out.ends_with(".\n") && !result.out.ends_with("\n\n")) << result.out;
     EXPECT_EQ(result.err, "");
+    // What a user needs to know of the arguments without the man page.
+    EXPECT_NE(result.out.find("hexadecimal\nafter $, x or 0x"), std::string::npos);
+    EXPECT_NE(result.out.find("at most 14 decimal digits"), std::string::npos);
+    EXPECT_NE(result.out.find("--limit=N"), std::string::npos);
+}
+
+TEST(DigitrySolveManPage, CarriesTheVersionAndDateTheBuildWasConfiguredWith) {
+    std::ifstream page(DIGITRY_SOLVE_MAN_PAGE);
+    std::string title;
+    ASSERT_TRUE(std::getline(page, title)) << DIGITRY_SOLVE_MAN_PAGE;
+    EXPECT_EQ(title, std::string(".TH DIGITRY-SOLVE 1 \"") + DIGITRY_RELEASE_DATE +
+                         "\" \"Digitry " + DIGITRY_PROJECT_VERSION + "\" \"User Commands\"");
 }
 
 TEST(DigitrySolveOutput, ReaderLeavingEarlyEndsQuietly) {
