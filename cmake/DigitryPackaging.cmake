@@ -1,5 +1,6 @@
-# `cpack -G DEB` from a build folder makes a Debian package of what `cmake --install` installs;
-# scripts/package drives it with SOURCE_DATE_EPOCH set, so that two builds give the same bytes.
+# `cpack -G DEB` from a build folder makes a Debian package of what `cmake --install` installs,
+# with Debian's copyright and changelog added; scripts/package drives it with SOURCE_DATE_EPOCH
+# set, so that two builds give the same bytes.
 set(CPACK_PACKAGE_NAME "digitry")
 set(CPACK_PACKAGE_VENDOR "The Digitry authors")
 set(CPACK_PACKAGE_CONTACT "${DIGITRY_MAINTAINER}")
