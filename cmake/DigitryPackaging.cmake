@@ -1,6 +1,7 @@
 # `cpack -G DEB` from a build folder makes a Debian package of what `cmake --install` installs,
-# with Debian's copyright and changelog added; scripts/package drives it with SOURCE_DATE_EPOCH
-# set, so that two builds give the same bytes.
+# with the files only a Debian package carries (the "debian" component: copyright, changelog and
+# lintian overrides) added; scripts/package drives it with SOURCE_DATE_EPOCH set, so that two
+# builds give the same bytes.
 set(CPACK_PACKAGE_NAME "digitry")
 set(CPACK_PACKAGE_VENDOR "The Digitry authors")
 set(CPACK_PACKAGE_CONTACT "${DIGITRY_MAINTAINER}")
@@ -10,7 +11,7 @@ set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 # Strips the programs, and the sections Debian drops (DigitryStrip.cmake).
 set(CPACK_STRIP_FILES ON)
-# What `cmake --install` installs, and the Debian documents that only the package carries.
+# What `cmake --install` installs, and the Debian files that only the package carries.
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/"
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
