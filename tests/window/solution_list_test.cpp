@@ -5,14 +5,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 #include <memory>
@@ -35,6 +39,23 @@ double contrast(const QColor& a, const QColor& b) {
     return std::max(la, lb) / std::min(la, lb);
 }
 
+// How many pixels of the rectangle are dark: text, against the light list.
+int darkPixels(const QImage& image, const QRect& rect) {
+    int dark = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            dark += QColor(image.pixel(x, y)).lightness() < 128 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// The widget as painted, in its own pixels whatever the scale.
+QImage grabbed(QWidget* widget) {
+    return widget->grab().toImage().scaled(widget->size());
+}
+
 } // namespace
 
 class SolutionListTest : public QObject {
@@ -42,8 +63,13 @@ class SolutionListTest : public QObject {
 
 private slots:
     void cleanup();
-    void readableUnderADarkPalette();
+    void rowsArePaintedWithTheirText();
+    void longLinesScrollAcrossToTheirEnd_data();
+    void longLinesScrollAcrossToTheirEnd();
     void copyAndCopyAll();
+    void menuOffers_data();
+    void menuOffers();
+    void readableUnderADarkPalette();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -55,42 +81,96 @@ void SolutionListTest::cleanup() {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
-void SolutionListTest::readableUnderADarkPalette() {
-    QPalette dark;
-    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(0x20, 0x20, 0x20)},
-                                       {QPalette::WindowText, QColor(Qt::white)},
-                                       {QPalette::Base, QColor(0x10, 0x10, 0x10)},
-                                       {QPalette::Text, QColor(Qt::white)},
-                                       {QPalette::Button, QColor(0x30, 0x30, 0x30)},
-                                       {QPalette::ButtonText, QColor(Qt::white)}}) {
-        dark.setColor(role, colour);
-    }
-    QApplication::setPalette(dark);
+void SolutionListTest::rowsArePaintedWithTheirText() {
     form_ = shownForm();
     QVERIFY(form_ != nullptr);
-    const QWidget* client = form_->findChild<QWidget*>(QStringLiteral("ClientArea"));
-    const QColor formColour = client->palette().color(QPalette::Window);
-    struct Pair {
-        const char* what;
-        QColor text;
-        QColor background;
-    };
-    const Pair pairs[] = {
-        {"label", form_->Label1->palette().color(QPalette::WindowText), formColour},
-        {"help text", form_->Memo1->palette().color(QPalette::Text),
-         form_->Memo1->palette().color(QPalette::Base)},
-        {"banner", form_->StaticText1->palette().color(QPalette::WindowText), formColour},
-        // The fields keep the system's look, which is readable by itself.
-        {"field", form_->TargetEdt->palette().color(QPalette::Text),
-         form_->TargetEdt->palette().color(QPalette::Base)},
-    };
-    for (const Pair& pair : pairs) {
-        QVERIFY2(contrast(pair.text, pair.background) >= 4.5,
-                 qPrintable(
-                     QStringLiteral("%1: %2 on %3")
-                         .arg(QLatin1String(pair.what), pair.text.name(), pair.background.name())));
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    QListWidget* list = form_->SolutionBox;
+    const QImage image = grabbed(list->viewport());
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect rect = list->visualItemRect(list->item(row));
+        if (!image.rect().contains(rect)) {
+            continue; // below the fold
+        }
+        // A line such as "9+9/9*9/9 = 10" darkens well over a hundred pixels of its row.
+        QVERIFY2(darkPixels(image, rect) > 40,
+                 qPrintable(QStringLiteral("row %1 (%2) is blank: %3 dark pixels")
+                                .arg(row)
+                                .arg(list->item(row)->text())
+                                .arg(darkPixels(image, rect))));
     }
-    QCOMPARE(form_->TargetEdt->palette().color(QPalette::Base), QColor(0x10, 0x10, 0x10));
+    QVERIFY(list->visualItemRect(list->item(14)).bottom() < image.height()); // 15 rows seen
+}
+
+void SolutionListTest::longLinesScrollAcrossToTheirEnd_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("short lines") << "10"
+                                 << "99999";
+    // Wider than the list in wide faces, such as DejaVu Sans, and in narrow ones at larger sizes.
+    QTest::newRow("negative target, 14 digits") << "-12345"
+                                                << "12345678901234";
+    QTest::newRow("target after blanks") << QString(40, u' ') + QStringLiteral("10") << "99999";
+    // A target pasted as a page of blanks: lines of 32 000 characters.
+    QTest::newRow("page of blanks") << QString(32765, u' ') + u'1' << "11";
+}
+
+// Scrolled across to its end, the list shows the end of the widest line: the target the user
+// asked for. The line's width is measured here from its whole text.
+void SolutionListTest::longLinesScrollAcrossToTheirEnd() {
+    QFETCH(QString, target);
+    QFETCH(QString, digits);
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    form_->TargetEdt->setText(target);
+    form_->SourceEdt->setText(digits);
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    QListWidget* list = form_->SolutionBox;
+    QVERIFY(list->count() > 1);
+    const QFontMetrics metrics(list->font());
+    int widestRow = 0;
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        const int width = metrics.horizontalAdvance(list->item(row)->text());
+        if (width > widest) {
+            widest = width;
+            widestRow = row;
+        }
+    }
+    QScrollBar* across = list->horizontalScrollBar();
+    const int room = list->viewport()->width();
+    if (widest + 12 < room) { // whole in the list, margins and all
+        QTRY_VERIFY(!across->isVisible());
+        return;
+    }
+    QTRY_VERIFY(across->isVisible() || widest <= room);
+    QVERIFY(across->maximum() + list->viewport()->width() >= widest);
+    list->scrollToItem(list->item(widestRow));
+    across->setValue(across->maximum());
+    const QImage image = grabbed(list->viewport());
+    const QRect row = list->visualItemRect(list->item(widestRow));
+    const int lineStart = row.left() + 2; // the style's margin before the text is a few pixels
+    const int end = lineStart + widest;
+    const QRect lastCharacters(end - 24, row.top(), 26, row.height());
+    QVERIFY2(image.rect().contains(lastCharacters.adjusted(0, 0, -4, 0)),
+             qPrintable(QStringLiteral("the line ends at %1 of %2").arg(end).arg(image.width())));
+    QVERIFY2(darkPixels(image, lastCharacters) > 5,
+             qPrintable(QStringLiteral("nothing painted at the end of '%1'")
+                            .arg(list->item(widestRow)->text().right(20))));
+
+    // The whole line, as its tooltip, where the list cannot show it whole.
+    const QPoint at = row.center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    const QString line = list->item(widestRow)->text();
+    if (across->maximum() == 0) {
+        QVERIFY(!QToolTip::isVisible());
+        return;
+    }
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY(QToolTip::text().startsWith(line.left(20)));
+    QVERIFY(QToolTip::text().endsWith(line.right(20)));
+    QToolTip::hideText();
 }
 
 void SolutionListTest::copyAndCopyAll() {
@@ -110,19 +190,108 @@ void SolutionListTest::copyAndCopyAll() {
     QTest::keyClick(form_->SolutionBox, Qt::Key_Down);
     QTest::keyClick(form_->SolutionBox, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), kStartLines[3]); // as Copy does
+}
 
-    // The menu offers both, and only what can be done.
-    QTimer::singleShot(0, [] {
+void SolutionListTest::menuOffers_data() {
+    QTest::addColumn<QString>("digits"); // empty: Solve is not pressed
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<QStringList>("entries"); // + offered, - greyed out
+    QTest::addColumn<QString>("copiedAll");
+    QTest::newRow("empty list") << "" << -1
+                                << QStringList{QStringLiteral("&Copy-"),
+                                               QStringLiteral("Copy &All-")}
+                                << "";
+    QTest::newRow("one line") << "123" << -1
+                              << QStringList{QStringLiteral("&Copy-"), QStringLiteral("Copy &All+")}
+                              << "No solutions found\n";
+    QTest::newRow("twenty lines, one current")
+        << "99999" << 0 << QStringList{QStringLiteral("&Copy+"), QStringLiteral("Copy &All+")}
+        << kStartLines.join(u'\n') + u'\n';
+}
+
+// What the list's context menu offers, and what its Copy All puts on the clipboard.
+void SolutionListTest::menuOffers() {
+    QFETCH(QString, digits);
+    QFETCH(int, currentRow);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, copiedAll);
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    QListWidget* list = form_->SolutionBox;
+    if (!digits.isEmpty()) {
+        form_->SourceEdt->setText(digits);
+        QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    }
+    list->setCurrentRow(currentRow);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QStringList offered;
+    QTimer::singleShot(0, [&offered] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menu != nullptr);
-        QStringList texts;
-        for (const QAction* action : menu->actions()) {
-            texts << action->text() + QChar(action->isEnabled() ? u'+' : u'-');
+        if (menu == nullptr) {
+            return;
         }
-        QCOMPARE(texts, (QStringList{QStringLiteral("&Copy+"), QStringLiteral("Copy &All+")}));
+        for (const QAction* action : menu->actions()) {
+            offered << action->text() + QChar(action->isEnabled() ? u'+' : u'-');
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == u"CopyAllAction" && action->isEnabled()) {
+                menu->close();
+                action->trigger();
+                return;
+            }
+        }
         menu->close();
     });
-    emit form_->SolutionBox->customContextMenuRequested(QPoint(5, 5));
+    emit list->customContextMenuRequested(QPoint(5, 5));
+    QCOMPARE(offered, entries);
+    QCOMPARE(QApplication::clipboard()->text(),
+             copiedAll.isEmpty() ? QStringLiteral("before") : copiedAll);
+}
+
+void SolutionListTest::readableUnderADarkPalette() {
+    QPalette dark;
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(0x20, 0x20, 0x20)},
+                                       {QPalette::WindowText, QColor(Qt::white)},
+                                       {QPalette::Base, QColor(0x10, 0x10, 0x10)},
+                                       {QPalette::Text, QColor(Qt::white)},
+                                       {QPalette::Button, QColor(0x30, 0x30, 0x30)},
+                                       {QPalette::ButtonText, QColor(Qt::white)}}) {
+        dark.setColor(QPalette::All, role, colour);
+    }
+    QApplication::setPalette(dark);
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    const QWidget* client = form_->findChild<QWidget*>(QStringLiteral("ClientArea"));
+    // A window shows its inactive colours whenever another has the focus.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor formColour = client->palette().color(group, QPalette::Window);
+        struct Pair {
+            QString what;
+            QColor text;
+            QColor background;
+        };
+        QList<Pair> pairs = {
+            {QStringLiteral("help text"), form_->Memo1->palette().color(group, QPalette::Text),
+             form_->Memo1->palette().color(group, QPalette::Base)},
+            // The fields keep the system's look, which is readable by itself.
+            {QStringLiteral("field"), form_->TargetEdt->palette().color(group, QPalette::Text),
+             form_->TargetEdt->palette().color(group, QPalette::Base)},
+        };
+        for (const QLabel* label : client->findChildren<QLabel*>()) { // the banner is one
+            pairs.append({label->objectName(), label->palette().color(group, QPalette::WindowText),
+                          formColour});
+        }
+        QCOMPARE(pairs.size(), 5);
+        for (const Pair& pair : pairs) {
+            QVERIFY2(contrast(pair.text, pair.background) >= 4.5,
+                     qPrintable(QStringLiteral("%1 (%2): %3 on %4")
+                                    .arg(pair.what)
+                                    .arg(group == QPalette::Active ? QStringLiteral("active")
+                                                                   : QStringLiteral("inactive"))
+                                    .arg(pair.text.name(), pair.background.name())));
+        }
+    }
+    QCOMPARE(form_->TargetEdt->palette().color(QPalette::Base), QColor(0x10, 0x10, 0x10));
 }
 
 QTEST_MAIN(SolutionListTest)
