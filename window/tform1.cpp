@@ -4,6 +4,7 @@
 #include "search/solve_command.h"
 #include "ui_tform1.h"
 #include "window/accessible_roles.h"
+#include "window/device_pixel_frames.h"
 #include "window/digit_key_filter.h"
 #include "window/error_report.h"
 #include "window/font_substitutes.h"
@@ -63,6 +64,7 @@ void TForm1::createUi(int measuredTextHeight, int logicalDpi) {
     createComponents();
     const FormScale scale = chooseFonts(measuredTextHeight, logicalDpi);
     scaleLayout(scale);
+    drawFramesWhole();
     setUpSolutionList();
     placeOnScreen(*this, kStoredPosition);
     Memo1->setFocus();
@@ -113,6 +115,11 @@ FormScale TForm1::chooseFonts(int measuredTextHeight, int logicalDpi) {
 void TForm1::scaleLayout(const FormScale& scale) {
     scale.apply({Label1, Label2, Memo1, CalcBtn, SolutionBox, TargetEdt, SourceEdt, StaticText1},
                 {Memo1, StaticText1});
+    for (QWidget* framed : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(CalcBtn),
+                            static_cast<QWidget*>(SolutionBox), static_cast<QWidget*>(TargetEdt),
+                            static_cast<QWidget*>(SourceEdt)}) {
+        framed->setGeometry(alignedToDevicePixels(framed->geometry(), devicePixelRatio()));
+    }
     Memo1->setFont(
         largestFitting(Memo1->font(), helpLines(*Memo1), Memo1->size() - textChrome(*Memo1)));
     // Labels size themselves to their caption, so a font other than the stored one never
@@ -121,6 +128,13 @@ void TForm1::scaleLayout(const FormScale& scale) {
         label->resize(label->sizeHint());
     }
     ui_->ClientArea->setBanner(StaticText1);
+}
+
+void TForm1::drawFramesWhole() {
+    auto* frames = new DevicePixelFrames;
+    frames->setParent(this);
+    Memo1->setStyle(frames);
+    SolutionBox->setStyle(frames);
 }
 
 void TForm1::setUpSolutionList() {

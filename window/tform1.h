@@ -56,6 +56,7 @@ private:
     void createComponents();
     FormScale chooseFonts(int measuredTextHeight, int logicalDpi);
     void scaleLayout(const FormScale& scale);
+    void drawFramesWhole();
     void setUpSolutionList();
     void connectHandlers();
 

@@ -30,6 +30,8 @@ private slots:
     void pasteIsNotFiltered();
     void textOfSeveralCharacters_data();
     void textOfSeveralCharacters();
+    void inputMethodReplaces_data();
+    void inputMethodReplaces();
     void tabOrder();
     void enterAndSpacePressSolveOnlyOnTheButton_data();
     void enterAndSpacePressSolveOnlyOnTheButton();
@@ -222,6 +224,37 @@ void FormKeysTest::enterAndSpacePressSolveOnlyOnTheButton() {
     form_->TargetEdt->setFocus();
     QTest::keyClick(form_->TargetEdt, key);
     QCOMPARE(form_->SolutionBox->count(), 0);
+}
+
+void FormKeysTest::inputMethodReplaces_data() {
+    QTest::addColumn<int>("cursor"); // in "99999"
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replacementStart"); // from the cursor
+    QTest::addColumn<int>("replacementLength");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    // An input method that corrects what was typed commits the correction over it.
+    QTest::newRow("the last character") << 5 << "5" << -1 << 1 << "99995" << 0;
+    QTest::newRow("the last two, one refused") << 5 << "5a" << -2 << 2 << "9995" << 1;
+    QTest::newRow("one after the cursor") << 2 << "12" << 0 << 1 << "991299" << 0;
+}
+
+void FormKeysTest::inputMethodReplaces() {
+    QFETCH(int, cursor);
+    QFETCH(QString, commit);
+    QFETCH(int, replacementStart);
+    QFETCH(int, replacementLength);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    form_->SourceEdt->setFocus();
+    form_->SourceEdt->setCursorPosition(cursor);
+    QInputMethodEvent event;
+    event.setCommitString(commit, replacementStart, replacementLength);
+    QApplication::sendEvent(form_->SourceEdt, &event);
+    QCOMPARE(form_->SourceEdt->text(), text);
+    QCOMPARE(beeps_->count, beeps);
 }
 
 QTEST_MAIN(FormKeysTest)

@@ -6,6 +6,7 @@
 #include "window/font_substitutes.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <cmath>
 #include <memory>
 
 using namespace digitry::testing;
@@ -36,6 +38,10 @@ private slots:
     void helpTextFitsItsBox_data();
     void helpTextFitsItsBox();
     void opensOnScreen();
+    void frameLinesDrawnWhole_data();
+    void frameLinesDrawnWhole();
+    void standInFaceIsTheFirstThatFits_data();
+    void standInFaceIsTheFirstThatFits();
     void onlyTheBannerFollowsAResize();
     void smallWindowScrollsWithBannerBelowSolve();
 
@@ -255,6 +261,105 @@ void FormLayoutTest::smallWindowScrollsWithBannerBelowSolve() {
     QVERIFY(scroller->horizontalScrollBar()->isVisible());
     QCOMPARE(form_->StaticText1->width(), 609);
     QCOMPARE(form_->StaticText1->geometry().bottom() + 1, scroller->viewport()->height());
+}
+
+void FormLayoutTest::standInFaceIsTheFirstThatFits_data() {
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QString>("family");
+    const QString liberationNarrow = QStringLiteral("Liberation Sans Narrow");
+    const QString dejaVuCondensed = QStringLiteral("DejaVu Sans Condensed");
+    const QString nimbusNarrow = QStringLiteral("Nimbus Sans Narrow");
+    QTest::newRow("every face") << QStringList{} << liberationNarrow;
+    QTest::newRow("no Liberation") << QStringList{liberationNarrow} << dejaVuCondensed;
+    QTest::newRow("Nimbus the only narrow face")
+        << QStringList{liberationNarrow, dejaVuCondensed} << nimbusNarrow;
+    // No face keeps the help text's lines whole at its size: the first face stands in.
+    QTest::newRow("no narrow face") << QStringList{liberationNarrow, dejaVuCondensed, nimbusNarrow}
+                                    << QStringLiteral("DejaVu Sans");
+}
+
+void FormLayoutTest::standInFaceIsTheFirstThatFits() {
+    QFETCH(QStringList, hidden);
+    QFETCH(QString, family);
+    if (!QFontDatabase::hasFamily(family)) {
+        QSKIP("the face is not installed here");
+    }
+    digitry::window::hideFontFamiliesForTesting(hidden);
+    form_ = shownForm(0);
+    QVERIFY(form_ != nullptr);
+    for (const QWidget* widget :
+         {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(form_->Memo1)}) {
+        // Where two foundries make a face, Qt names it with its foundry: "Nimbus Sans Narrow
+        // [urw]".
+        QCOMPARE(QFontInfo(widget->font()).family().section(QStringLiteral(" ["), 0, 0), family);
+    }
+}
+
+void FormLayoutTest::frameLinesDrawnWhole_data() {
+    QTest::addColumn<QString>("component");
+    QTest::newRow("help text") << "Memo1";
+    QTest::newRow("list") << "SolutionBox";
+    QTest::newRow("target field") << "TargetEdt";
+    QTest::newRow("digits field") << "SourceEdt";
+}
+
+// Each edge of a framed box as the window shows it, in the device pixels of the screen (run at
+// scales such as 1.25 and 1.5 as well): along every edge, one of the device pixels that the
+// box's outermost logical pixel covers is the frame's, not the box's inside nor the form
+// behind it.
+void FormLayoutTest::frameLinesDrawnWhole() {
+    QFETCH(QString, component);
+    form_ = shownForm(0);
+    QVERIFY(form_ != nullptr);
+    auto* widget = form_->findChild<QWidget*>(component);
+    const QImage window = form_->grab().toImage();
+    if (qEnvironmentVariableIsSet("DUMP")) {
+        window.save(QStringLiteral("/tmp/h20/grab_%1.png").arg(component));
+    }
+    const qreal scale = window.devicePixelRatio();
+    const QRectF box(QPointF(widget->mapTo(form_.get(), QPoint(0, 0))) * scale,
+                     QSizeF(widget->size()) * scale);
+    const auto first = [](qreal edge) { return static_cast<int>(std::floor(edge)); };
+    const auto last = [](qreal edge) { return static_cast<int>(std::ceil(edge)) - 1; };
+    const QColor inside = window.pixelColor(static_cast<int>(box.center().x()),
+                                            static_cast<int>(box.bottom() - 4 * scale));
+    const QColor behind = window.pixelColor(static_cast<int>(box.right() + 3 * scale),
+                                            static_cast<int>(box.center().y()));
+    // Along [from, to] of the other axis, how many places have a frame pixel in [near, far].
+    const auto framed = [&](bool vertical, int near, int far, int from, int to) {
+        int lines = 0;
+        for (int along = from; along <= to; ++along) {
+            bool line = false;
+            for (int across = near; across <= far && !line; ++across) {
+                const QColor pixel =
+                    vertical ? window.pixelColor(across, along) : window.pixelColor(along, across);
+                line = pixel != inside && pixel != behind;
+            }
+            lines += line ? 1 : 0;
+        }
+        return lines * 10 >= (to - from + 1) * 9; // corners aside
+    };
+    const int top = last(box.top() + scale) + 1;
+    const int bottom = first(box.bottom() - scale) - 1;
+    const int left = last(box.left() + scale) + 1;
+    const int right = first(box.right() - scale) - 1;
+    const auto where = [&](const char* edge) {
+        return QStringLiteral("%1 edge at scale %2, box %3,%4 to %5,%6 in device pixels")
+            .arg(QLatin1String(edge))
+            .arg(scale)
+            .arg(box.left())
+            .arg(box.top())
+            .arg(box.right())
+            .arg(box.bottom());
+    };
+    QVERIFY2(framed(true, first(box.left()), last(box.left() + scale), top, bottom),
+             qPrintable(where("left")));
+    QVERIFY2(framed(true, first(box.right() - scale), last(box.right()), top, bottom),
+             qPrintable(where("right")));
+    QVERIFY2(framed(false, first(box.top()), last(box.top() + scale), left, right),
+             qPrintable(where("top")));
+    QVERIFY2(framed(false, first(box.bottom() - scale), last(box.bottom()), left, right),
+             qPrintable(where("bottom")));
 }
 
 QTEST_MAIN(FormLayoutTest)

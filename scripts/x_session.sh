@@ -1,0 +1,69 @@
+# Waiting on an X display, for the scripts and tests that drive Digitry's window from outside:
+# no fixed pauses, each wait ends as soon as what it waits for is there. Sourced by bash.
+# shellcheck shell=bash
+
+# Waits until a window manager runs on the display (it sets _NET_SUPPORTING_WM_CHECK).
+wait_for_window_manager() {
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "no window manager came up" >&2
+    return 1
+}
+
+# Prints the id of the first visible window titled exactly $1, waiting up to 20 seconds.
+wait_for_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+# Waits until two pictures of window $1 taken a moment apart are the same; leaves the last in
+# $2/last.png. A window manager may still move or frame a window that is already visible.
+settle() {
+    local window=$1 work=$2
+    import -window "$window" "$work/last.png"
+    for _ in $(seq 50); do
+        sleep 0.1
+        import -window "$window" "$work/now.png"
+        if compare -metric AE "$work/last.png" "$work/now.png" null: 2>/dev/null; then
+            return 0
+        fi
+        mv "$work/now.png" "$work/last.png"
+    done
+}
+
+# Waits until window $1 looks different from the picture $2 (up to five seconds).
+wait_for_change() {
+    local window=$1 before=$2 work=$3
+    for _ in $(seq 50); do
+        sleep 0.1
+        import -window "$window" "$work/changed.png"
+        compare -metric AE "$before" "$work/changed.png" null: 2>/dev/null || return 0
+    done
+    return 1
+}
+
+# Waits until window $1 stays where it is for half a second; prints its frame on the screen
+# as "LEFT TOP RIGHT BOTTOM" (exclusive), from the window manager's _NET_FRAME_EXTENTS.
+settled_frame() {
+    local window=$1 last="" now=""
+    for _ in $(seq 50); do
+        now=$(frame_of "$window")
+        [ -n "$now" ] && [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        last=$now
+        sleep 0.5
+    done
+    echo "$now"
+}
+
+frame_of() {
+    local window=$1 x y w h extents l r t b
+    x=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(xwininfo -id "$window" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$window" | awk '/Height:/ {print $2}')
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extents" ] || return 0
+    IFS=, read -r l r t b <<<"$extents"
+    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
+}

@@ -1,0 +1,76 @@
+// The form whole at its default size with whatever fonts are installed: run with the machine's
+// fonts and with FONTCONFIG_FILE naming a smaller set (tests/window/fonts/), offscreen and on
+// Xvfb with a window manager. Every control lies inside the window with no scroll bar, each
+// help line stays one line inside its box, and each label keeps a gap to its field.
+#include "form_fixture.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <memory>
+
+using namespace digitry::testing;
+using digitry::window::TForm1;
+
+class FormWholeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void opensWhole();
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+void FormWholeTest::cleanup() {
+    form_.reset();
+}
+
+void FormWholeTest::opensWhole() {
+    form_ = shownForm(0); // measured with the fonts here, as the program does
+    QVERIFY(form_ != nullptr);
+    const auto* scroller = form_->findChild<QScrollArea*>();
+    QTRY_VERIFY(scroller->viewport()->width() > 0);
+    QVERIFY2(!scroller->horizontalScrollBar()->isVisible() &&
+                 !scroller->verticalScrollBar()->isVisible(),
+             qPrintable(QStringLiteral("scroll bars on a %1 x %2 window in %3 %4 px")
+                            .arg(form_->width())
+                            .arg(form_->height())
+                            .arg(QFontInfo(form_->font()).family())
+                            .arg(form_->font().pixelSize())));
+    const QRect seen(QPoint(0, 0), scroller->viewport()->size());
+    const QList<QWidget*> controls = {form_->Memo1,     form_->CalcBtn,    form_->SolutionBox,
+                                      form_->TargetEdt, form_->SourceEdt,  form_->Label1,
+                                      form_->Label2,    form_->StaticText1};
+    for (const QWidget* control : controls) {
+        QVERIFY2(seen.contains(control->geometry()), qPrintable(control->objectName()));
+    }
+    for (const auto& [label, field] :
+         {std::pair{form_->Label1, form_->TargetEdt}, std::pair{form_->Label2, form_->SourceEdt}}) {
+        const int textEnd =
+            label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text());
+        QVERIFY2(field->x() - textEnd >= 4,
+                 qPrintable(QStringLiteral("'%1' ends %2 px before its field")
+                                .arg(label->text())
+                                .arg(field->x() - textEnd)));
+    }
+    const QTextDocument* document = form_->Memo1->document();
+    qreal height = 2 * document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        height += document->documentLayout()->blockBoundingRect(block).height();
+        QVERIFY2(block.layout()->lineCount() == 1, qPrintable(block.text()));
+    }
+    QVERIFY(height <= form_->Memo1->viewport()->height());
+}
+
+QTEST_MAIN(FormWholeTest)
+#include "form_whole_test.moc"

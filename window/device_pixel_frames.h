@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace digitry::window {
+
+// Draws the plain frame of the help text and the list along whole device pixels. At a scale
+// such as 1.25 or 1.5 a frame line one pixel wide is a pixel and a fraction on the screen; the
+// style draws it at a fractional place, where the box's inside, painted after it, covers the
+// right and bottom lines. Here the frame is drawn in device pixels, on the box's outermost
+// ones, with the inside's colour filling what the line leaves; other elements, and whole
+// scales, are the application style's as they are.
+class DevicePixelFrames final : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override;
+};
+
+} // namespace digitry::window
