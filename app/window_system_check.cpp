@@ -1,6 +1,8 @@
 #include "app/window_system_check.h"
 
+#include <fcntl.h>
 #include <string_view>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace digitry::app {
@@ -36,13 +38,45 @@ std::string printable(std::string_view text) {
     return shown;
 }
 
+// What `attempt` writes on standard error, taken instead of shown: libxcb writes there the
+// reason a server gives for refusing, which is better said in the program's own one line.
+template <typename Attempt> std::string standardErrorOf(Attempt attempt) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        attempt();
+        return {};
+    }
+    // A reason longer than the pipe holds is cut rather than left to block the write.
+    fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
+    fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    const int saved = dup(STDERR_FILENO);
+    dup2(pipeEnds[1], STDERR_FILENO);
+    attempt();
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    return text;
+}
+
 std::optional<std::string> whyNoXServer(const char* display) {
     if (display == nullptr || *display == '\0') {
         return "no display (DISPLAY is not set)";
     }
-    xcb_connection_t* connection = xcb_connect(display, nullptr);
-    const int error = xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
+    int error = 0;
+    const std::string said = standardErrorOf([&] {
+        xcb_connection_t* connection = xcb_connect(display, nullptr);
+        error = xcb_connection_has_error(connection);
+        xcb_disconnect(connection);
+    });
     if (error == 0) {
         return std::nullopt;
     }
@@ -50,7 +84,11 @@ std::optional<std::string> whyNoXServer(const char* display) {
     if (error == XCB_CONN_CLOSED_PARSE_ERR || error == XCB_CONN_CLOSED_INVALID_SCREEN) {
         return "the display '" + shown + "' is not one this machine can open";
     }
-    return "the X server of display '" + shown + "' cannot be reached or refused the connection";
+    if (!said.empty()) {
+        return "the X server of display '" + shown + "' refused the connection (" +
+               printable(said) + ")";
+    }
+    return "the X server of display '" + shown + "' cannot be reached";
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 # dpkg-dev: dpkg-buildflags gives Release builds their hardening flags.
 core_packages=(cmake ninja-build g++ pkg-config dpkg-dev)
 # Qt 6 Widgets, and the narrow and condensed faces that stand in for the window's Windows font.
-window_packages=(qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
+window_packages=(qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
 # devscripts: hardening-check; zsh, fish and bash-completion: where each shell finds completions.
-test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 desktop-file-utils appstream dpkg-dev man-db file lintian git devscripts zsh fish bash-completion)
+# openbox and x11-utils: the window framed as on a desktop, read from outside; fonts-urw-base35:
+# Nimbus Sans Narrow for the window's smaller font sets.
+test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick openbox x11-utils fonts-urw-base35 python3 desktop-file-utils appstream dpkg-dev man-db file lintian git devscripts zsh fish bash-completion)
 bench_packages=(libbenchmark-dev)
-screenshot_packages=(xvfb xauth xdotool imagemagick)
+screenshot_packages=(xvfb xauth xdotool imagemagick openbox x11-utils)
 package_packages=(dpkg-dev file lintian git)
 sanitizer_packages=(clang libclang-rt-14-dev)
 fuzz_packages=(clang libclang-rt-14-dev)

@@ -7,31 +7,32 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
+# xvfb-run runs as a child, not in this shell's place, so that this trap removes the folder.
 trap 'rm -rf "$work"' EXIT
 
-exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
     bash -s "$program" "$here" "$work" <<'INNER'
 set -euo pipefail
 program=$1 here=$2 work=$3
+source "$here/../../scripts/x_session.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$program" >"$work/out.txt" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Digitry$' | head -n 1) ||
-    fail "no window titled Digitry appeared"
+window=$(wait_for_window Digitry) || fail "no window titled Digitry appeared"
 [ "$(xdotool getwindowname "$window")" = "Digitry" ] || fail "wrong window title"
 
 # Focus starts in the help text; Tab reaches Solve, Space presses it.
 xdotool windowfocus --sync "$window"
 xdotool key Tab
-sleep 0.5
-import -window "$window" "$work/before.png"
+settle "$window" "$work"
+cp "$work/last.png" "$work/before.png"
 xdotool key space
-sleep 1
-import -window "$window" "$work/after.png"
-changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+wait_for_change "$window" "$work/before.png" "$work" || fail "the window did not change after Solve"
+settle "$window" "$work"
+changed=$(compare -metric AE "$work/before.png" "$work/last.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 1000 ] || fail "the solution list did not fill (changed pixels: $changed)"
 
 python3 "$here/close_window.py" "$window"

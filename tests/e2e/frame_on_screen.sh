@@ -18,6 +18,7 @@ read -r left top right bottom <<<"$(settled_frame "$window")"
 read -r width height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
 [ -n "$screenshot" ] && import -window root "$screenshot"
 echo "frame $left,$top to $right,$bottom on $width x $height at scale $scale"
-[ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le "$width" ] && [ "$bottom" -le "$height" ] ||
+if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt "$width" ] || [ "$bottom" -gt "$height" ]; then
     fail "the frame ($left,$top to $right,$bottom) leaves the screen ($width x $height)"
+fi
 echo "PASS: the whole frame is on the screen"
