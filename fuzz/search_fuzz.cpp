@@ -29,8 +29,9 @@
 namespace {
 
 constexpr std::size_t kLimits[] = {0, 1, 2, 5, 100, 3, 0, 100};
-// A long text may have millions of lines (14 zeros have 12.8 million for 0), more than a fuzzer
-// can afford to build on every run; a few thousand already pass every kind of subtree.
+// A long text may have millions of lines (14 zeros have 1 220 703 125 for 0: every assignment),
+// more than a fuzzer can afford to build on every run; a few thousand already pass every kind
+// of subtree.
 constexpr std::size_t kLongTextLimits[] = {1, 2, 5, 100, 3, 5000, 100, 1000};
 constexpr std::size_t kMaxCharacters = 14;
 constexpr std::size_t kMaxReferenceCharacters = 8;
@@ -137,11 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((control & 0x80U) != 0 && !digits.empty()) {
         // A target that some assignment reaches, chosen by the target bytes.
         std::vector<digitry::OperatorCode> codes(digits.size() - 1);
-        std::uint32_t choice = rawTarget;
-        for (digitry::OperatorCode& code : codes) {
-            code = static_cast<digitry::OperatorCode>(choice % 5);
-            choice /= 5;
-        }
+        digitry::reference::decodeAssignment(rawTarget, codes);
         try {
             target = digitry::reference::evaluateAssignment(digits, codes).value_or(target);
         } catch (const std::exception&) {

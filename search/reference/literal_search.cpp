@@ -19,21 +19,6 @@ namespace digitry::reference {
 
 namespace {
 
-std::uint64_t assignmentCount(std::size_t gaps) {
-    std::uint64_t count = 1;
-    for (std::size_t i = 0; i < gaps; ++i) {
-        count *= kOperatorCodeCount;
-    }
-    return count;
-}
-
-void decodeAssignment(std::uint64_t number, std::vector<OperatorCode>& codes) {
-    for (std::size_t gap = codes.size(); gap-- > 0;) {
-        codes[gap] = static_cast<OperatorCode>(number % kOperatorCodeCount);
-        number /= kOperatorCodeCount;
-    }
-}
-
 Word valueAt(const std::vector<std::string_view>& characters, std::size_t p) {
     return static_cast<Word>(digitValue(characters[p]));
 }
@@ -80,6 +65,21 @@ std::optional<Word> evaluate(const std::vector<std::string_view>& characters,
 }
 
 } // namespace
+
+std::uint64_t assignmentCount(std::size_t gaps) {
+    std::uint64_t count = 1;
+    for (std::size_t i = 0; i < gaps; ++i) {
+        count *= kOperatorCodeCount;
+    }
+    return count;
+}
+
+void decodeAssignment(std::uint64_t number, std::span<OperatorCode> codes) {
+    for (std::size_t gap = codes.size(); gap-- > 0;) {
+        codes[gap] = static_cast<OperatorCode>(number % kOperatorCodeCount);
+        number /= kOperatorCodeCount;
+    }
+}
 
 std::optional<std::int32_t> evaluateAssignment(std::string_view digitText,
                                                std::span<const OperatorCode> codes) {

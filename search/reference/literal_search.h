@@ -5,6 +5,7 @@
 #include "search/search_request.h"
 #include "search/solution_sink.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,6 +17,13 @@ namespace digitry::reference {
 // operator codes and evaluated from scratch. Slow, and kept that way on purpose: it is the
 // reference the program's engine is checked against.
 SearchOutcome literalExpressionSearch(const SearchRequest& request, SolutionSink& sink);
+
+// How many assignments of operator codes a text with `gaps` gaps has: 5^gaps.
+std::uint64_t assignmentCount(std::size_t gaps);
+
+// The codes of assignment number `number`, one per element of `codes`: its base-5 digits, the
+// first gap the most significant, so that increasing numbers give the order of the lines.
+void decodeAssignment(std::uint64_t number, std::span<OperatorCode> codes);
 
 // The value of one assignment of operator codes (one per gap) to the digit text, evaluated the
 // same way; nothing when one of its divisions is inexact.

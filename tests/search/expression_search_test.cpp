@@ -4,6 +4,7 @@
 #include "search/integer_conversion.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
+#include "thrown_message.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +130,7 @@ class SearchRefusal : public ::testing::TestWithParam<std::tuple<NamedEngine, Re
 TEST_P(SearchRefusal, ThrowsBeforeAnyLine) {
     const auto& [engine, r] = GetParam();
     testing::RecordingSink sink;
-    try {
-        engine.run({11, "11", r.digits}, sink);
-        FAIL() << "searched '" << r.digits << "'";
-    } catch (const std::exception& error) {
-        EXPECT_EQ(std::string(error.what()), r.message);
-    }
+    EXPECT_EQ(testing::thrownMessage([&] { engine.run({11, "11", r.digits}, sink); }), r.message);
     EXPECT_TRUE(sink.lines.empty());
 }
 

@@ -1,10 +1,12 @@
 #include "named_case.h"
 #include "search/integer_conversion.h"
+#include "thrown_message.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace digitry {
@@ -51,13 +53,8 @@ class RefusesText : public ::testing::TestWithParam<Invalid> {};
 
 TEST_P(RefusesText, WithMessageQuotingWholeText) {
     const std::string& text = GetParam().text;
-    try {
-        toInteger(text);
-        FAIL() << "converted '" << text << "'";
-    } catch (const std::invalid_argument& error) {
-        const std::string expected = "'" + text + "' is not a valid integer value";
-        EXPECT_STREQ(error.what(), expected.c_str());
-    }
+    EXPECT_EQ(testing::thrownMessage<std::invalid_argument>([&] { toInteger(text); }),
+              "'" + text + "' is not a valid integer value");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,15 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::RowName{});
 
 TEST(ConversionError, ShowsNulInsteadOfEndingTheMessageThere) {
-    try {
-        toInteger(std::string("1\0"
-                              "2",
-                              3));
-        FAIL();
-    } catch (const std::invalid_argument& error) {
-        EXPECT_STREQ(error.what(), "'1\u2400"
-                                   "2' is not a valid integer value");
-    }
+    EXPECT_EQ(testing::thrownMessage<std::invalid_argument>([] {
+                  toInteger(std::string("1\0"
+                                        "2",
+                                        3));
+              }),
+              "'1\u2400"
+              "2' is not a valid integer value");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "named_case.h"
 #include "search/solve_command.h"
+#include "thrown_message.h"
 
 #include <gtest/gtest.h>
 
@@ -148,13 +149,8 @@ TEST_P(SolveError, LeavesTheListAsItShouldAndRestoresTheCursorFirst) {
     const ErrorCase& c = GetParam();
     RecordingView view(c.target, c.digits);
     view.list = {"from the press before"};
-    try {
-        runSolveCommand(view);
-        FAIL() << "no error";
-    } catch (const std::exception& error) {
-        EXPECT_EQ(std::string(error.what()), c.message);
-        EXPECT_FALSE(view.busy) << "cursor still busy when the error left the command";
-    }
+    EXPECT_EQ(testing::thrownMessage([&] { runSolveCommand(view); }), c.message);
+    EXPECT_FALSE(view.busy) << "cursor still busy when the error left the command";
     EXPECT_EQ(view.list, c.listKept ? Lines{"from the press before"} : Lines{});
     EXPECT_EQ(view.events, c.events);
 }

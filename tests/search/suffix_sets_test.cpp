@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,20 +28,14 @@ std::map<Word, std::uint32_t> everyValue(const std::string& suffix, OperatorCode
     std::map<Word, std::uint32_t> values;
     std::vector<OperatorCode> codes(suffix.size());
     codes[0] = sign;
-    std::uint64_t count = 1;
-    for (std::size_t gap = 1; gap < codes.size(); ++gap) {
-        count *= kOperatorCodeCount;
-    }
-    for (std::uint64_t number = 0; number < count; ++number) {
-        std::uint64_t rest = number;
-        std::size_t firstTerm = suffix.size();
-        for (std::size_t gap = codes.size() - 1; gap >= 1; --gap) {
-            codes[gap] = static_cast<OperatorCode>(rest % kOperatorCodeCount);
-            rest /= kOperatorCodeCount;
-            if (codes[gap] == OperatorCode::Add || codes[gap] == OperatorCode::Subtract) {
-                firstTerm = gap;
-            }
-        }
+    const std::span<OperatorCode> suffixGaps = std::span(codes).subspan(1);
+    for (std::uint64_t number = 0; number < reference::assignmentCount(suffixGaps.size());
+         ++number) {
+        reference::decodeAssignment(number, suffixGaps);
+        const auto end = std::find_if(suffixGaps.begin(), suffixGaps.end(), [](OperatorCode c) {
+            return c == OperatorCode::Add || c == OperatorCode::Subtract;
+        });
+        const auto firstTerm = static_cast<std::size_t>(end - suffixGaps.begin()) + 1;
         if (const auto value = reference::evaluateAssignment("0" + suffix, codes)) {
             values[toWord(*value)] |= std::uint32_t{1} << (firstTerm - 1);
         }
