@@ -1,5 +1,8 @@
 # Debian packages the project needs, sourced by the scripts that build it.
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # the scripts that source this file read the lists
+# The one LLVM release whose clang, sanitizer runtime and clang-tidy the scripts use: Debian 12's.
+llvm_version=14
 # dpkg-dev: dpkg-buildflags gives Release builds their hardening flags.
 core_packages=(cmake ninja-build g++ pkg-config dpkg-dev)
 # Qt 6 Widgets, and the narrow and condensed faces that stand in for the window's Windows font.
@@ -11,6 +14,6 @@ test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagi
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick openbox x11-utils)
 package_packages=(dpkg-dev file lintian git)
-sanitizer_packages=(clang libclang-rt-14-dev)
-fuzz_packages=(clang libclang-rt-14-dev)
-lint_packages=(clang-format clang-tidy clang-tools cppcheck git)
+sanitizer_packages=(clang "libclang-rt-$llvm_version-dev")
+fuzz_packages=(clang "libclang-rt-$llvm_version-dev")
+lint_packages=(clang-format "clang-tidy-$llvm_version" clang-tools cppcheck git shellcheck)

@@ -3,6 +3,7 @@
 # candidates out.
 #   bash_completion_test.sh PATH_TO_COMPLETION_FILE
 set -euo pipefail
+# shellcheck source=/dev/null # the completion file under test, given by the caller
 source "$1"
 fail=0
 

@@ -6,7 +6,9 @@ first=$(sha256sum <"$1")
 second=$(sha256sum <"$2")
 if [ "$first" != "$second" ]; then
     echo "FAIL: the two packages differ" >&2
-    command -v diffoscope >/dev/null && diffoscope "$1" "$2" >&2 || true
+    if command -v diffoscope >/dev/null; then
+        diffoscope "$1" "$2" >&2 || true
+    fi
     diff <(dpkg-deb --contents "$1") <(dpkg-deb --contents "$2") >&2 || true
     echo "files whose contents differ:" >&2
     diff <(dpkg-deb --info "$1" md5sums) <(dpkg-deb --info "$2" md5sums) >&2 || true
