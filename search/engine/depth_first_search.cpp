@@ -24,13 +24,13 @@ namespace {
 class SolutionFinder : public WalkHooks {
 public:
     SolutionFinder(Word target, std::span<const Word> digits, SolutionOutput output,
-                   SuffixSets& sets, SuffixCounts* counts, bool rememberSubtrees)
+                   SuffixSets& sets, SuffixCounts* counts, bool pruning)
         : target_(target)
         , digits_(digits)
         , output_(std::move(output))
         , sets_(sets)
         , counts_(counts)
-        , rememberSubtrees_(rememberSubtrees) {}
+        , pruning_(pruning) {}
 
     void chose(std::size_t gap, OperatorCode code) {
         output_.chose(gap, code);
@@ -68,10 +68,12 @@ public:
     [[nodiscard]] bool mayContinueTerm(std::size_t gap) const { return term_.mayContinue(gap); }
 
     // A term of 0 adds nothing, so one of the suffixes after its end must add all that is missing.
+    // Exact, as the subtree table needs (see visit): it says no only where the sets of every such
+    // suffix said no, or where the last digit alone is the suffix and is not what is missing.
     bool zeroTermMayReach(std::size_t start, Word closed) {
         const Word missing = target_ - closed;
-        if (missing == 0) {
-            return true; // the term may run to the end
+        if (!pruning_ || missing == 0) {
+            return true; // unpruned, or the term may run to the end
         }
         const std::size_t last = digits_.size() - 1;
         for (std::size_t next = start + 1; next < last; ++next) {
@@ -91,12 +93,15 @@ public:
     }
 
     // The subtree table is sound only because every cut the finder makes is exact: a set may
-    // say "maybe" wrongly, never "no", and a term length or a zero term is cut only where the
-    // sets said no. So the lines found below a state are all the lines below it, whatever prefix
-    // led there, and the same state met again has the same number. A cut that may say "no"
-    // wrongly (a sampled set, a heuristic bound) would make the table skip solutions silently.
+    // say "maybe" wrongly, never "no"; a term length is cut only where the sets said no; and a
+    // zero term only where zeroTermMayReach found that no suffix after it can add what is
+    // missing. The state does not hold the term lengths the walk above it was given, so the
+    // table rests on those cuts taking out no line: then the lines found below a state are all
+    // the lines below it, whatever prefix led there, and the same state met again has the same
+    // number. A cut that may say "no" wrongly (a sampled set, a heuristic bound, a looser
+    // zeroTermMayReach) would make the table skip solutions silently.
     template <typename Descend> bool visit(std::size_t gap, const WalkState& s, Descend descend) {
-        if (!rememberSubtrees_ || gap + tuning::kMinRememberedSuffix > digits_.size()) {
+        if (!pruning_ || gap + tuning::kMinRememberedSuffix > digits_.size()) {
             return descend();
         }
         if (const std::optional<std::uint32_t> known = walked_.solutionsBelow(gap, s)) {
@@ -126,7 +131,7 @@ private:
     SolutionOutput output_; // a member, not a reference: chose() runs at every node
     SuffixSets& sets_;
     SuffixCounts* counts_; // only when counting in bulk: short suffixes are counted, not walked
-    bool rememberSubtrees_;
+    bool pruning_; // off: no cut after a zero term and no subtree table (the sets are off too)
     TermLengths term_;
     SubtreeCounts walked_;
     std::uint64_t nodes_ = 0;

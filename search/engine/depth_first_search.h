@@ -13,8 +13,9 @@ namespace digitry::detail {
 struct SearchTuning {
     // Skip subtrees that cannot hold a solution: after a + or - when the rest of the digits
     // cannot make up the difference to the target, after a term of 0 likewise, and at states
-    // already known to lead nowhere. engine_tuning.h holds the figures that steer it. Off gives the
-    // plain depth-first search, for comparison; it still cuts at inexact divisions.
+    // already known to lead nowhere. engine_tuning.h holds the figures that steer it. Off, the
+    // walk cuts only below an inexact division, which rejects every assignment there (the
+    // tests' Unpruned; the plain walk of search/reference is another program altogether).
     bool pruning = true;
     // Build each suffix's value sets the first time they could be used, however little the search
     // has spent without it. Lets tests reach every use of the sets with small inputs.

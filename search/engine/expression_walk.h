@@ -10,6 +10,29 @@
 
 namespace digitry::detail {
 
+// The walk reads kOperatorOrder in three ways, each checked here rather than trusted.
+namespace expression_walk_order {
+constexpr bool isAssignmentOrder() {
+    for (std::size_t i = 0; i < kOperatorOrder.size(); ++i) {
+        if (kOperatorOrder[i] != static_cast<OperatorCode>(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace expression_walk_order
+static_assert(expression_walk_order::isAssignmentOrder(),
+              "the lines come out in the order of the assignment numbers only if each gap tries "
+              "its codes in their numbering");
+static_assert(kOperatorOrder.front() == OperatorCode::Join,
+              "the join's step closes the term before the gap and asks mayEndTerm; the steps "
+              "after it read both (`term`, `mayEnd`), so it must come first");
+static_assert(kOperatorOrder[kOperatorOrder.size() - 2] == OperatorCode::Multiply &&
+                  kOperatorOrder.back() == OperatorCode::Divide,
+              "a * left out (GapStep::LeaveGap: the term may not run on, or it is 0 and "
+              "zeroTermMayReach said no) must leave out exactly the / after it, which has the "
+              "same reasons: a / keeps a term of 0 at 0 as a * does");
+
 // Depth-first walk over every operator assignment of the gaps of `digits`, trying the codes of
 // kOperatorOrder at each gap. With the first gap as the most significant base-5 digit, that
 // visits assignments in increasing assignment number, so lines come out in the required order.
@@ -44,6 +67,8 @@ private:
     bool expand(std::size_t gap, const WalkState& s) {
         const Word next = digits_[gap + 1];
         const bool mayContinue = policy_.mayContinueTerm(gap);
+        // Set by the join's step, which comes first (checked above): the term that every other
+        // choice ends, and whether a + or - may end it here.
         bool mayEnd = false;
         Word term = 0;
         const auto step = [&](auto choice) -> GapStep {
@@ -68,7 +93,8 @@ private:
                     return GapStep::StopWalk;
                 }
             } else {
-                // A * or / keeps a term of 0 at 0 until the next + or -, whichever it is.
+                // A * or / keeps a term of 0 at 0 until the next + or -, whichever it is. Asked
+                // at the * only: leaving the gap there leaves out the / too (checked above).
                 if (!mayContinue || (code == OperatorCode::Multiply && term == 0 &&
                                      !policy_.zeroTermMayReach(gap + 1, s.closed))) {
                     return GapStep::LeaveGap;
@@ -112,7 +138,7 @@ private:
         const Word missing = policy_.sought() - s.closed; // what the last term must be
         const bool mayContinue = policy_.mayContinueTerm(gap);
         const bool mayEnd = policy_.mayEndTerm(gap);
-        Word term = 0;
+        Word term = 0; // set by the join's step, which comes first, for the leaves after it
         const auto step = [&](auto choice) -> GapStep {
             constexpr OperatorCode code = decltype(choice)::value;
             bool hit = false;
@@ -149,7 +175,7 @@ private:
         const Word next = digits_[gap + 1];
         const bool mayContinue = policy_.mayContinueTerm(gap);
         const bool mayEnd = policy_.mayEndTerm(gap);
-        Word term = 0;
+        Word term = 0; // set by the join's step, which comes first, for the leaves after it
         const auto step = [&](auto choice) -> GapStep {
             constexpr OperatorCode code = decltype(choice)::value;
             if constexpr (code == OperatorCode::Join) {

@@ -9,9 +9,11 @@
 
 namespace digitry::detail {
 
-// How many solutions lie below walk states already walked. Everything below a state depends
+// How many solutions lie below walk states already walked. The solutions below a state depend
 // on the state and its gap alone, so the same state reached again through another prefix
-// (9+9-9 and 9-9+9 meet) has as many: a listing skips the states it knows hold none, a count
+// (9+9-9 and 9-9+9 meet) has as many; what the walk cuts below it may differ, so this holds
+// only while every cut of the walk is exact (see SolutionFinder::visit), the cut after a term
+// of 0 among them: a listing skips the states it knows hold none, a count
 // adds what it knows instead of walking again. A fixed open-addressing table: allocated at the
 // first state remembered, it stops taking new ones once half full.
 class SubtreeCounts {

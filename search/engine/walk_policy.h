@@ -22,9 +22,10 @@ struct WalkHooks {
     bool afterSum(std::size_t /*start*/, OperatorCode /*sign*/, Word /*closed*/, Descend descend) {
         return descend();
     }
-    // Asked before a * or / that follows a term of 0: the term stays 0 whatever comes until
-    // the next + or -, so the subtree adds nothing to `closed` but the suffixes after that + or
-    // -, which start after `start`; false skips it.
+    // Asked before a * that follows a term of 0: the term stays 0 whatever comes until the
+    // next + or -, so the subtree adds nothing to `closed` but the suffixes after that + or -,
+    // which start after `start`; false skips it and the / after it, which keeps the term at 0
+    // as well (the walk is not asked again for the /).
     static bool zeroTermMayReach(std::size_t /*start*/, Word /*closed*/) { return true; }
     // May a + or - go into `gap`, ending the term being built there?
     static bool mayEndTerm(std::size_t /*gap*/) { return true; }

@@ -13,8 +13,9 @@ struct NamedTuning {
     detail::SearchTuning tuning;
 };
 
-// The engine's walk with pruning off: no value sets, no subtree table, no cut after a zero term.
-// Not to be confused with the plain walk of search/reference, which shares none of its code.
+// The engine's walk with pruning off: no value sets, no subtree table, no cut after a zero term;
+// only an inexact division still cuts the assignments below it. Not the plain walk of
+// search/reference, which shares none of the engine's code.
 inline constexpr NamedTuning kUnpruned = {"Unpruned", {.pruning = false}};
 
 // Every tuning that changes the engine's path through the assignments.
