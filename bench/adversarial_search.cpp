@@ -5,7 +5,7 @@
 //
 //   adversarial_search [--seconds N] [--seed N]
 #include "random_inputs.h"
-#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_search.h"
 #include "search/reference/plain_walk.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ std::uint64_t nodesOf(const Input& input) {
     const std::string text = std::to_string(input.target);
     NullSink sink;
     digitry::detail::SearchStatistics statistics;
-    digitry::detail::depthFirstSearch({input.target, text, input.digits}, sink, {}, &statistics);
+    digitry::detail::engineSearch({input.target, text, input.digits}, sink, {}, &statistics);
     return statistics.nodes;
 }
 
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
         const double engine = secondsOf(
             input,
             [](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
-                return digitry::detail::depthFirstSearch(r, s);
+                return digitry::detail::engineSearch(r, s);
             },
             5);
         const double plain = secondsOf(input, &digitry::reference::plainWalkSearch, 1);

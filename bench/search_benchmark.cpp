@@ -4,7 +4,7 @@
 //   search_benchmark [--reference-at-14] [Google Benchmark flags]
 //
 // The reference takes about a minute per 14-digit case, so it runs there only when asked.
-#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_search.h"
 #include "search/integer_conversion.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
@@ -22,8 +22,8 @@ namespace {
 using digitry::SearchOutcome;
 using digitry::SearchRequest;
 using digitry::SolutionSink;
+using digitry::detail::EngineSwitches;
 using digitry::detail::SearchStatistics;
-using digitry::detail::SearchTuning;
 
 class CountingSink final : public SolutionSink {
 public:
@@ -75,14 +75,14 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
             digitry::reference::plainWalkSearch(request, sink);
             break;
         case Engine::Program:
-            digitry::detail::depthFirstSearch(request, sink, SearchTuning{}, &statistics);
+            digitry::detail::engineSearch(request, sink, EngineSwitches{}, &statistics);
             break;
         }
     }
     if (engine == Engine::Program) {
-        state.counters["set_KiB"] = static_cast<double>(statistics.setMemoryBytes) / 1024.0;
+        state.counters["answer_KiB"] = static_cast<double>(statistics.answerMemoryBytes) / 1024.0;
         state.counters["subtree_KiB"] = static_cast<double>(statistics.subtreeTableBytes) / 1024.0;
-        state.counters["sets"] = static_cast<double>(statistics.setsBuilt);
+        state.counters["answers"] = static_cast<double>(statistics.answersBuilt);
         state.counters["nodes"] = static_cast<double>(statistics.nodes);
     }
 }
@@ -107,11 +107,11 @@ void runAllLines(benchmark::State& state, const LinesCase& c, bool lines) {
     CountingSink sink;
     for (auto _ : state) {
         if (lines) {
-            digitry::detail::depthFirstSearch(request, sink);
+            digitry::detail::engineSearch(request, sink);
         } else {
             // The same walk to every solution, without building lines.
-            benchmark::DoNotOptimize(digitry::detail::depthFirstCount(request.targetValue, c.digits,
-                                                                      {.countInBulk = false}));
+            benchmark::DoNotOptimize(digitry::detail::engineCount(request.targetValue, c.digits,
+                                                                  {.countInBulk = false}));
         }
     }
 }

@@ -1,5 +1,5 @@
 // Any digit text of up to 14 characters and any target: the program's engine, in each of its
-// tunings, must hand over exactly the lines, outcome and error of a trusted search. Up to
+// switch settings, must hand over exactly the lines, outcome and error of a trusted search. Up to
 // 8 characters that is the literal reference; beyond, where the reference takes seconds to a
 // minute, the plain walk, which shares no code with the engine and which the differential
 // tests check against the literal reference up to 12 digits.
@@ -10,8 +10,8 @@
 // inputs stay short and quick. Most text bytes become digits so that searches have something
 // to find; a few become whole UTF-8 characters, well-formed or not, and bytes from 250 up stay
 // as they are, to reach the non-digit errors.
-#include "named_tunings.h"
-#include "search/engine/depth_first_search.h"
+#include "named_switches.h"
+#include "search/engine/engine_search.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
 #include "search/solution_sink.h"
@@ -112,11 +112,11 @@ template <typename Engine> Digest digestOf(Engine engine, const digitry::SearchR
     return digest;
 }
 
-Digest searchWith(const digitry::detail::SearchTuning& tuning,
+Digest searchWith(const digitry::detail::EngineSwitches& switches,
                   const digitry::SearchRequest& request) {
     return digestOf(
         [&](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
-            return digitry::detail::depthFirstSearch(r, s, tuning);
+            return digitry::detail::engineSearch(r, s, switches);
         },
         request);
 }
@@ -154,8 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Digest expected = digestOf(referenceIsQuick ? &digitry::reference::literalExpressionSearch
                                                       : &digitry::reference::plainWalkSearch,
                                      request);
-    for (const digitry::testing::NamedTuning& t : digitry::testing::kAllTunings) {
-        if (searchWith(t.tuning, request) != expected) {
+    for (const digitry::testing::NamedSwitches& t : digitry::testing::kAllSwitches) {
+        if (searchWith(t.switches, request) != expected) {
             std::abort();
         }
     }

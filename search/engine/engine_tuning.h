@@ -6,22 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 
-// The engine's tuning, side by side with the memory budget it serves. Each knob changes how
-// fast the engine is, never what it finds: the differential tests hold every setting to the
-// literal reference. Figures cited are in-process, one core, on the benchmark's cases.
+// The engine's tuning: the figures that steer its speed, side by side with the memory budget
+// they serve. Each changes how fast the engine is, never what it finds: the differential tests
+// hold the engine to the literal reference. (The EngineSwitches of engine_search.h are another
+// thing: switches that tests and benchmarks turn to compare the engine's paths.) Figures cited are
+// in-process, one core, on the benchmark's cases.
 namespace digitry::detail::tuning {
 
-// What the search's tables (value sets, first-term splits and the subtree table) may take
+// What the search's tables (value tables, first-term splits and the subtree table) may take
 // together, so that a search stays within the processor's caches and a fresh process pays few
 // page faults.
 inline constexpr std::size_t kTableMemoryBudget = std::size_t{1} << 20;
 
-// Suffixes of up to this many digits get value sets of both signs as tables of their values
-// (SuffixValues), each value with the lengths its first term may take. A set of 8 digits would take
-// 5^7 values per sign, and the sets of 9 and 10 digits took most of 3.4 MiB; past 7 digits a suffix
+// Suffixes of up to this many digits get value tables of both signs (SuffixValues), each value
+// with the lengths its first term may take. A table of 8 digits would take 5^7 values per sign,
+// and the tables of 9 and 10 digits took most of 3.4 MiB; past 7 digits a suffix
 // is answered by splitting the query over its first term instead (FirstTermSplit), which was faster
 // as well as smaller.
-inline constexpr std::size_t kMaxSetSuffix = 7;
+inline constexpr std::size_t kMaxValueTableSuffix = 7;
 
 // Bits per value of the bitmap in front of a suffix's table, which answers most "no"s without
 // the table: sharp for the shorter suffixes, which are asked most often and cost little.
@@ -35,14 +37,14 @@ constexpr std::size_t bitsPerValue(std::size_t suffixLength) {
 // the 12- and 13-digit suffixes cost as much as they saved (instruction counts under callgrind).
 inline constexpr std::size_t kUncheckedPrefix = 3;
 
-// Building the sets of a suffix costs about one walk over it (a split, one walk over its first
+// Building the answers of a suffix costs about one walk over it (a split, one walk over its first
 // terms), so they are built only once the search has spent that much divided by this below the
 // suffix without them: a quarter was measured best among a half, a third, a quarter and an
-// eighth. A search that ends early (a cap reached in the first subtrees) rarely pays for sets
+// eighth. A search that ends early (a cap reached in the first subtrees) rarely pays for answers
 // it would not use.
 inline constexpr std::uint64_t kBuildAfterCostDividedBy = 4;
 
-// A split lists the values of the rest after a first term, rather than asking the rest's sets
+// A split lists the values of the rest after a first term, rather than asking the rest's answers
 // about each of the term's values, where the rest has at most this many digits (at most 2 * 5^3
 // values) and fewer values than the term.
 inline constexpr std::size_t kMaxListedRest = 4;
@@ -76,7 +78,7 @@ constexpr std::uint64_t powerOf(std::uint64_t base, std::size_t exponent) {
 }
 constexpr std::size_t worstSetMemoryBytes() {
     std::size_t bytes = 0;
-    for (std::size_t length = 2; length <= kMaxSetSuffix; ++length) {
+    for (std::size_t length = 2; length <= kMaxValueTableSuffix; ++length) {
         const auto expressions = static_cast<std::size_t>(powerOf(5, length - 1));
         bytes += 2 * SuffixValues::memoryBytesFor(expressions, bitsPerValue(length));
     }
@@ -85,6 +87,6 @@ constexpr std::size_t worstSetMemoryBytes() {
 inline constexpr std::size_t kSubtreeTableBytes =
     (std::size_t{1} << kLogSubtreeEntries) * kSubtreeEntryBytes;
 static_assert(worstSetMemoryBytes() + kSubtreeTableBytes <= kTableMemoryBudget,
-              "the sets and the subtree table alone exceed the memory budget");
+              "the value tables and the subtree table alone exceed the memory budget");
 
 } // namespace digitry::detail::tuning

@@ -1,6 +1,7 @@
 #include "search/engine/first_term_split.h"
 
 #include "search/engine/engine_tuning.h"
+#include "search/engine/fibonacci_hash.h"
 #include "search/engine/radix_sort.h"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, OperatorCode sign,
         terms.erase(std::unique(terms.begin(), terms.end()), terms.end());
         terms.shrink_to_fit();
         const Rest& rest = rests_[index];
-        if (rest.atEnd || looksUpTerms(rest, terms_[index])) {
+        if (rest.atEnd() || looksUpTerms(rest, terms_[index])) {
             termSets_[index].emplace(terms_[index].size(), kBitsPerTerm);
             for (const Word term : terms_[index]) {
                 termSets_[index]->insert(term);
@@ -64,17 +65,17 @@ bool FirstTermSplit::hasTerm(std::size_t index, Word value) const {
 }
 
 bool FirstTermSplit::looksUpTerms(const Rest& rest, const std::vector<Word>& terms) {
-    return rest.listed && (!rest.checkable() || rest.values.size() < terms.size());
+    return rest.listed && (!rest.answered() || rest.listed->size() < terms.size());
 }
 
 bool FirstTermSplit::lengthReaches(std::size_t index, Word missing) const {
     const std::vector<Word>& terms = terms_[index];
     const Rest& rest = rests_[index];
-    if (rest.atEnd) {
+    if (rest.atEnd()) {
         return hasTerm(index, missing);
     }
     if (termSets_[index]) {
-        return std::any_of(rest.values.begin(), rest.values.end(),
+        return std::any_of(rest.listed->begin(), rest.listed->end(),
                            [&](Word value) { return hasTerm(index, missing - value); });
     }
     return std::any_of(terms.begin(), terms.end(),
@@ -82,9 +83,9 @@ bool FirstTermSplit::lengthReaches(std::size_t index, Word missing) const {
 }
 
 std::uint32_t FirstTermSplit::lengthsReaching(Word missing) const {
-    Answer& answer = answers_[(missing * 0x9E3779B1U) >> (32U - kLogSplitAnswers)];
-    if (answer.lengthsPlusOne != 0 && answer.missing == missing) {
-        return answer.lengthsPlusOne - 1;
+    Answer& answer = answers_[fibonacciSlot(missing, kLogSplitAnswers)];
+    if (answer.stored && answer.missing == missing) {
+        return answer.lengths;
     }
     std::uint32_t lengths = 0;
     for (std::size_t index = 0; index < terms_.size(); ++index) {
@@ -92,14 +93,15 @@ std::uint32_t FirstTermSplit::lengthsReaching(Word missing) const {
             lengths |= std::uint32_t{1} << index;
         }
     }
-    answer = {missing, lengths + 1};
+    answer = {missing, lengths, true};
     return lengths;
 }
 
 std::size_t FirstTermSplit::memoryBytes() const {
     std::size_t bytes = 0;
     for (std::size_t index = 0; index < terms_.size(); ++index) {
-        bytes += (terms_[index].size() + rests_[index].values.size()) * sizeof(Word);
+        const std::size_t listed = rests_[index].listed ? rests_[index].listed->size() : 0;
+        bytes += (terms_[index].size() + listed) * sizeof(Word);
         if (termSets_[index]) {
             bytes += termSets_[index]->memoryBytes();
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/engine/suffix_values.h"
-#include "search/engine/value_set.h"
+#include "search/engine/value_filter.h"
 #include "search/engine/walk_state.h"
 #include "search/operator_code.h"
 
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
 namespace digitry::detail {
@@ -21,25 +22,36 @@ namespace digitry::detail {
 // are listed instead and the term's values searched for each. Exact, as its parts are.
 class FirstTermSplit {
 public:
-    // The rest after a first term of k digits: nothing when the term runs to the end; else
-    // its sets for a + and a - before it, or its own splits where it is long too, or its
-    // values (both signs, sorted).
+    // The rest after a first term of k digits, and how it answers what it can add.
     struct Rest {
-        bool atEnd = false;
-        const SuffixValues* plus = nullptr;
-        const SuffixValues* minus = nullptr;
-        const FirstTermSplit* plusSplit = nullptr;
-        const FirstTermSplit* minusSplit = nullptr;
-        bool listed = false;
-        std::vector<Word> values;
+        struct AtEnd {};      // the term runs to the end: there is no rest
+        struct Unanswered {}; // a rest of one digit has no answers: only its values, listed
+        struct Tables {       // the value tables for a + and a - before it
+            const SuffixValues* plus;
+            const SuffixValues* minus;
+        };
+        struct Splits { // its own splits, where it is long too
+            const FirstTermSplit* plus;
+            const FirstTermSplit* minus;
+        };
+        std::variant<AtEnd, Unanswered, Tables, Splits> answers = AtEnd{};
+        // Its values, both signs, sorted, where it is short enough to list
+        // (tuning::kMaxListedRest).
+        std::optional<std::vector<Word>> listed;
 
-        [[nodiscard]] bool checkable() const { return plus != nullptr || plusSplit != nullptr; }
+        [[nodiscard]] bool atEnd() const { return std::holds_alternative<AtEnd>(answers); }
+        [[nodiscard]] bool answered() const {
+            return std::holds_alternative<Tables>(answers) ||
+                   std::holds_alternative<Splits>(answers);
+        }
+        // Only for a rest that is answered().
         [[nodiscard]] bool mayAdd(Word value) const {
-            if (plus != nullptr) {
-                return plus->contains(value) || minus->contains(value);
+            if (const Tables* tables = std::get_if<Tables>(&answers)) {
+                return tables->plus->contains(value) || tables->minus->contains(value);
             }
-            return plusSplit->lengthsReaching(value) != 0 ||
-                   minusSplit->lengthsReaching(value) != 0;
+            const Splits& splits = std::get<Splits>(answers);
+            return splits.plus->lengthsReaching(value) != 0 ||
+                   splits.minus->lengthsReaching(value) != 0;
         }
     };
 
@@ -54,21 +66,22 @@ public:
 
 private:
     [[nodiscard]] bool lengthReaches(std::size_t index, Word missing) const;
-    // Whether a first term of index+1 digits takes `value`: its set first, then its sorted list.
+    // Whether a first term of index+1 digits takes `value`: its filter first, then its sorted list.
     [[nodiscard]] bool hasTerm(std::size_t index, Word value) const;
     static bool looksUpTerms(const Rest& rest, const std::vector<Word>& terms);
 
     // The values of a first term of k digits at k-1, as a list where the query runs over them
-    // and as a set where it looks them up (a term running to the end, or one whose rest is
+    // and behind a filter where it looks them up (a term running to the end, or one whose rest is
     // listed and shorter).
     std::vector<std::vector<Word>> terms_;
-    std::vector<std::optional<ValueSet>> termSets_;
+    std::vector<std::optional<ValueFilter>> termSets_;
     std::vector<Rest> rests_;
     // Answers already given: a long suffix is asked about the same values again and again,
-    // from the splits of the suffixes before it. Slot 0 of an entry: nothing stored.
+    // from the splits of the suffixes before it.
     struct Answer {
         Word missing = 0;
-        std::uint32_t lengthsPlusOne = 0;
+        std::uint32_t lengths = 0;
+        bool stored = false;
     };
     mutable std::vector<Answer> answers_;
 };

@@ -18,21 +18,22 @@ SubtreeCounts::Entry SubtreeCounts::entryFor(std::size_t gap, const WalkState& s
             state.factor,
             state.number,
             solutions,
-            static_cast<std::uint8_t>(gap + 1),
-            static_cast<std::uint8_t>(state.pending)};
+            static_cast<std::uint8_t>(gap),
+            static_cast<std::uint8_t>(state.pending),
+            true};
 }
 
 std::size_t SubtreeCounts::slotOf(const Entry& e) {
     std::uint64_t h = e.closed;
-    h = h * 0x9E3779B97F4A7C15ULL + e.factor;
-    h = h * 0x9E3779B97F4A7C15ULL + e.number;
-    h = h * 0x9E3779B97F4A7C15ULL + (static_cast<std::uint64_t>(e.gapPlusOne) << 8 | e.pending);
+    h = fibonacciCombine(h, e.factor);
+    h = fibonacciCombine(h, e.number);
+    h = fibonacciCombine(h, static_cast<std::uint64_t>(e.gap) << 8 | e.pending);
     return static_cast<std::size_t>(h >> (64 - kLogCapacity));
 }
 
 bool SubtreeCounts::same(const Entry& a, const Entry& b) {
-    return a.closed == b.closed && a.factor == b.factor && a.number == b.number &&
-           a.gapPlusOne == b.gapPlusOne && a.pending == b.pending;
+    return a.closed == b.closed && a.factor == b.factor && a.number == b.number && a.gap == b.gap &&
+           a.pending == b.pending;
 }
 
 std::optional<std::uint32_t> SubtreeCounts::solutionsBelow(std::size_t gap,
@@ -43,7 +44,7 @@ std::optional<std::uint32_t> SubtreeCounts::solutionsBelow(std::size_t gap,
     const Entry wanted = entryFor(gap, state, 0);
     for (std::size_t slot = slotOf(wanted);; slot = (slot + 1) % kCapacity) {
         const Entry& entry = entries_[slot];
-        if (entry.gapPlusOne == 0) {
+        if (!entry.used) {
             return std::nullopt;
         }
         if (same(entry, wanted)) {
@@ -65,7 +66,7 @@ void SubtreeCounts::remember(std::size_t gap, const WalkState& state, std::uint3
     // nothing and its subtree was walked, and that subtree holds only states at later gaps.
     const Entry added = entryFor(gap, state, solutions);
     std::size_t slot = slotOf(added);
-    while (entries_[slot].gapPlusOne != 0) {
+    while (entries_[slot].used) {
         slot = (slot + 1) % kCapacity;
     }
     entries_[slot] = added;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/engine/fibonacci_hash.h"
 #include "search/engine/walk_state.h"
 
 #include <cstddef>
@@ -31,8 +32,9 @@ private:
         Word factor;
         Word number;
         std::uint32_t solutions;
-        std::uint8_t gapPlusOne; // 0: empty slot
+        std::uint8_t gap;
         std::uint8_t pending;
+        bool used; // false: an empty slot
     };
 
     static Entry entryFor(std::size_t gap, const WalkState& state, std::uint32_t solutions);

@@ -1,6 +1,7 @@
 #include "search/engine/suffix_counts.h"
 
 #include "search/engine/expression_values.h"
+#include "search/engine/sign_index.h"
 
 #include <algorithm>
 
@@ -12,7 +13,7 @@ SuffixCounts::SuffixCounts(std::span<const Word> digits, std::size_t maxLength)
     , tables_(digits.size()) {}
 
 std::uint64_t SuffixCounts::count(std::size_t start, OperatorCode sign, Word value) {
-    Table& table = tables_[start][sign == OperatorCode::Subtract ? 1 : 0];
+    Table& table = tables_[start][signIndex(sign)];
     if (table.empty()) {
         std::vector<Word> values = expressionValues(digits_.subspan(start), sign);
         std::sort(values.begin(), values.end());

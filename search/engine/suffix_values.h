@@ -1,6 +1,7 @@
 #pragma once
 
-#include "search/engine/value_set.h"
+#include "search/engine/fibonacci_hash.h"
+#include "search/engine/value_filter.h"
 #include "search/wrapping_arithmetic.h"
 
 #include <cstddef>
@@ -48,7 +49,8 @@ public:
     }
     // The most it can take for `expressions` values at `bitsPerValue`.
     static constexpr std::size_t memoryBytesFor(std::size_t expressions, std::size_t bitsPerValue) {
-        return ValueSet::memoryBytesFor(expressions, bitsPerValue) + expressions * sizeof(Entry) +
+        return ValueFilter::memoryBytesFor(expressions, bitsPerValue) +
+               expressions * sizeof(Entry) +
                ((std::size_t{1} << logBucketsFor(expressions)) + 1) * sizeof(std::uint32_t);
     }
 
@@ -62,12 +64,11 @@ private:
         }
         return logBuckets;
     }
-    // The top bits of a Fibonacci hash, as ValueSet takes them: nearby values spread out.
     [[nodiscard]] std::uint32_t bucketOf(Word value) const {
-        return logBuckets_ == 0 ? 0 : (value * 0x9E3779B1U) >> (32 - logBuckets_);
+        return logBuckets_ == 0 ? 0 : fibonacciSlot(value, logBuckets_);
     }
 
-    ValueSet front_;
+    ValueFilter front_;
     unsigned logBuckets_;
     std::vector<std::uint32_t> starts_; // entries of bucket b: starts_[b] to starts_[b + 1]
     std::vector<Entry> entries_;        // one per value, filed by bucket

@@ -6,12 +6,12 @@
 namespace digitry::detail {
 
 // What the term being built may still become: the lengths, in digits from its first, at which
-// it may end, as the sets of the suffix it starts said when the walk entered it. Everything
+// it may end, as the answers of the suffix it starts said when the walk entered it. Everything
 // else is cut: a term that may not end there takes no + or - there, and one that may not be
 // longer takes no join, * or /.
 class TermLengths {
 public:
-    // Any length: for terms whose suffix had no answer (bit k-1: k digits).
+    // Any length: for terms whose suffix is unchecked or has no answers yet (bit k-1: k digits).
     static constexpr std::uint32_t kAny = ~std::uint32_t{0};
 
     // May a + or - go into `gap`, ending the term there?

@@ -2,9 +2,9 @@
 // 14 digits, against the literal reference, byte for byte: the lines, their order, the outcome
 // and any error.
 #include "named_case.h"
-#include "named_tunings.h"
+#include "named_switches.h"
 #include "random_inputs.h"
-#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_search.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
 #include "search_transcript.h"
@@ -31,21 +31,21 @@ void expectSameTranscript(const testing::SearchTranscript& actual,
         << name << " digits " << request.digitText << " target " << request.targetText;
 }
 
-// Compares the plain walk and every tuning of the engine with the reference on one request.
+// Compares the plain walk and every switch setting of the engine with the reference on one request.
 void expectSameAsReference(const SearchRequest& request) {
     const testing::SearchTranscript expected =
         testing::transcriptOf(&reference::literalExpressionSearch, request);
     expectSameTranscript(testing::transcriptOf(&reference::plainWalkSearch, request), expected,
                          "PlainWalk", request);
-    for (const testing::NamedTuning& t : testing::kAllTunings) {
+    for (const testing::NamedSwitches& t : testing::kAllSwitches) {
         expectSameTranscript(
             testing::transcriptOf([&](const SearchRequest& r,
-                                      SolutionSink& s) { return depthFirstSearch(r, s, t.tuning); },
+                                      SolutionSink& s) { return engineSearch(r, s, t.switches); },
                                   request),
             expected, t.name, request);
         if (request.lineLimit == 0) {
             const testing::CountTranscript count = testing::countOf(
-                [&] { return depthFirstCount(request.targetValue, request.digitText, t.tuning); });
+                [&] { return engineCount(request.targetValue, request.digitText, t.switches); });
             ASSERT_EQ(count, testing::countExpectedFrom(expected))
                 << t.name << " count of " << request.digitText << " to " << request.targetText;
         }
@@ -80,7 +80,7 @@ TEST(Differential, EveryShortTextOverASmallAlphabet) {
 TEST(Differential, RandomTextsHalfWithTargetsThatAreHit) {
     std::mt19937 random(20261222);
     std::uniform_int_distribution<std::int32_t> anyTarget(-2000, 2000);
-    // Mostly short texts, where the reference is quick; a few long ones where the value sets
+    // Mostly short texts, where the reference is quick; a few long ones where the answers
     // of the engine take part.
     for (int i = 0; i < 3000; ++i) {
         const std::size_t length = i < 2960 ? 1 + static_cast<std::size_t>(i % 8) : 9 + i % 2;

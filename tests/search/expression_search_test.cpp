@@ -28,7 +28,7 @@ struct NamedEngine {
 };
 
 const NamedEngine kEngines[] = {
-    {"Program", &ExpressionSearch},
+    {"Engine", &ExpressionSearch},
     {"Literal", &reference::literalExpressionSearch},
     {"PlainWalk", &reference::plainWalkSearch},
 };

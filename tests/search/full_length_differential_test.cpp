@@ -1,13 +1,13 @@
 // The engine at 13 and 14 digits, where the first-term splits of the longest suffixes, over the
-// sets of the shorter ones, and the subtree table under pressure come into play. The literal
+// answers of the shorter ones, and the subtree table under pressure come into play. The literal
 // reference takes a minute per text there, so the plain walk stands in for it: it shares no
 // code with the engine, and the differential tests check it against the literal reference up
 // to 12 digits.
 #include "named_case.h"
-#include "named_tunings.h"
+#include "named_switches.h"
 #include "random_inputs.h"
 #include "recording_sink.h"
-#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_search.h"
 #include "search/engine/engine_tuning.h"
 #include "search/reference/plain_walk.h"
 #include "search_transcript.h"
@@ -30,9 +30,9 @@ struct LongText {
     std::int32_t target;
 };
 
-testing::SearchTranscript searchWith(const SearchTuning& tuning, const SearchRequest& request) {
+testing::SearchTranscript searchWith(const EngineSwitches& switches, const SearchRequest& request) {
     return testing::transcriptOf(
-        [&](const SearchRequest& r, SolutionSink& s) { return depthFirstSearch(r, s, tuning); },
+        [&](const SearchRequest& r, SolutionSink& s) { return engineSearch(r, s, switches); },
         request);
 }
 
@@ -51,7 +51,7 @@ class FullLength : public ::testing::TestWithParam<LongText> {};
 
 // The plain walk runs once, without a limit, since it takes most of the time; every capped
 // list is a prefix of its lines.
-TEST_P(FullLength, EveryTuningAndLimitGivesThePlainWalksLines) {
+TEST_P(FullLength, EverySettingAndLimitGivesThePlainWalksLines) {
     const LongText& row = GetParam();
     const std::string targetText = std::to_string(row.target);
     const SearchRequest request{row.target, targetText, row.digits, 0};
@@ -59,16 +59,16 @@ TEST_P(FullLength, EveryTuningAndLimitGivesThePlainWalksLines) {
         testing::transcriptOf(&reference::plainWalkSearch, request);
     ASSERT_EQ(all.error, "");
     const std::size_t count = all.lines.size();
-    for (const testing::NamedTuning& t : testing::kPruningTunings) {
-        EXPECT_EQ(depthFirstCount(row.target, row.digits, t.tuning), count) << t.name;
+    for (const testing::NamedSwitches& t : testing::kPruningSwitches) {
+        EXPECT_EQ(engineCount(row.target, row.digits, t.switches), count) << t.name;
     }
     for (const std::size_t limit :
          {std::size_t{0}, std::size_t{1}, kDefaultLineLimit, count / 2 + 1, count, count + 1}) {
         const testing::SearchTranscript expected = cappedAt(all, limit);
         SearchRequest limited = request;
         limited.lineLimit = limit;
-        for (const testing::NamedTuning& t : testing::kPruningTunings) {
-            const testing::SearchTranscript actual = searchWith(t.tuning, limited);
+        for (const testing::NamedSwitches& t : testing::kPruningSwitches) {
+            const testing::SearchTranscript actual = searchWith(t.switches, limited);
             ASSERT_EQ(actual.outcome, expected.outcome) << t.name << " limit " << limit;
             ASSERT_EQ(actual.lines.size(), expected.lines.size()) << t.name << " limit " << limit;
             ASSERT_EQ(actual.lines, expected.lines) << t.name << " limit " << limit;
@@ -125,28 +125,28 @@ TEST(DepthFirstSearch, FourteenDigitsAreSearched) {
     // Beyond the reference's reach in a test; the joined number wraps to the target.
     testing::RecordingSink sink;
     const SearchOutcome outcome =
-        depthFirstSearch({1942892530, "1942892530", "12345678901234", 1}, sink);
+        engineSearch({1942892530, "1942892530", "12345678901234", 1}, sink);
     EXPECT_EQ(outcome, SearchOutcome::Capped);
     EXPECT_EQ(sink.lines, std::vector<std::string>{"12345678901234 = 1942892530"});
 }
 
 // The slowest 14-digit inputs known, both without a solution (the second found by the
-// benchmark's adversarial search): the eager tuning must really build value sets (or the
-// differential rows would not test them), and every tuning must keep its tables within the
+// benchmark's adversarial search): the eager setting must really build answers (or the
+// differential rows would not test them), and every setting must keep its tables within the
 // budget.
-TEST(SearchStatistics, SetsAreBuiltAndTablesStayWithinBudget) {
+TEST(SearchStatistics, AnswersAreBuiltAndTablesStayWithinBudget) {
     for (const SearchRequest& request : {SearchRequest{-973407309, "", "63988422121243", 0},
                                          SearchRequest{1093559059, "", "84264421242466", 0}}) {
         SearchStatistics plain;
         testing::RecordingSink sink;
-        depthFirstSearch(request, sink, testing::kUnpruned.tuning, &plain);
-        EXPECT_EQ(plain.setsBuilt, 0U);
-        EXPECT_EQ(plain.setMemoryBytes + plain.subtreeTableBytes, 0U);
-        for (const testing::NamedTuning& t : testing::kPruningTunings) {
+        engineSearch(request, sink, testing::kUnpruned.switches, &plain);
+        EXPECT_EQ(plain.answersBuilt, 0U);
+        EXPECT_EQ(plain.answerMemoryBytes + plain.subtreeTableBytes, 0U);
+        for (const testing::NamedSwitches& t : testing::kPruningSwitches) {
             SearchStatistics statistics;
-            depthFirstSearch(request, sink, t.tuning, &statistics);
-            EXPECT_GT(statistics.setsBuilt, 0U) << t.name << " " << request.digitText;
-            EXPECT_LE(statistics.setMemoryBytes + statistics.subtreeTableBytes,
+            engineSearch(request, sink, t.switches, &statistics);
+            EXPECT_GT(statistics.answersBuilt, 0U) << t.name << " " << request.digitText;
+            EXPECT_LE(statistics.answerMemoryBytes + statistics.subtreeTableBytes,
                       tuning::kTableMemoryBudget)
                 << t.name << " " << request.digitText;
             EXPECT_LT(statistics.nodes * 10, plain.nodes) << t.name << " " << request.digitText;
@@ -155,17 +155,17 @@ TEST(SearchStatistics, SetsAreBuiltAndTablesStayWithinBudget) {
     }
 }
 
-// A search that ends at its first line has spent too little for the default tuning to build
-// sets; the eager one builds them anyway, which is what lets short and capped differential rows
-// reach every use of the sets.
-TEST(SearchStatistics, EagerTuningBuildsSetsTheDefaultSkips) {
+// A search that ends at its first line has spent too little for the default setting to build
+// answers; the eager one builds them anyway, which is what lets short and capped differential
+// rows reach every use of the answers.
+TEST(SearchStatistics, EagerSettingBuildsAnswersTheDefaultSkips) {
     const SearchRequest request{1, "1", "11111111111111", 1};
     testing::RecordingSink sink;
     SearchStatistics lazy;
-    depthFirstSearch(request, sink, testing::kPruningTunings[0].tuning, &lazy);
+    engineSearch(request, sink, testing::kPruningSwitches[0].switches, &lazy);
     SearchStatistics eager;
-    depthFirstSearch(request, sink, testing::kPruningTunings[1].tuning, &eager);
-    EXPECT_GT(eager.setsBuilt, lazy.setsBuilt);
+    engineSearch(request, sink, testing::kPruningSwitches[1].switches, &eager);
+    EXPECT_GT(eager.answersBuilt, lazy.answersBuilt);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "search/engine/first_term_split.h"
+#include "search/engine/sign_index.h"
 #include "search/engine/suffix_values.h"
-#include "search/engine/term_lengths.h"
 #include "search/operator_code.h"
 
 #include <array>
@@ -14,45 +14,56 @@
 
 namespace digitry::detail {
 
-struct SearchTuning;
+struct EngineSwitches;
 
-// The value sets of the suffixes, one per start digit and sign of its first term, which tell
+// What the answers of one suffix say about one value it is asked to add.
+struct SuffixAnswer {
+    enum class Kind : std::uint8_t {
+        Unchecked, // the suffix is never checked: its first term may take any length
+        NotYet,    // its answers would not pay yet: the walk says what it spent without them
+        Lengths,   // `lengths` is the answer
+    };
+    Kind kind = Kind::Unchecked;
+    // Bit k-1 set: a first term of k digits may lead to the value; 0: the suffix cannot add it.
+    std::uint32_t lengths = 0;
+};
+
+// The answers of the suffixes, one per start digit and sign of its first term, which tell
 // the walk, before it enters a suffix after a + or -, whether the suffix can add what is still
 // missing from the target, and with a first term of which lengths; exactly. Suffixes of up to
-// tuning::kMaxSetSuffix digits get a table of their values (SuffixValues); longer ones a
-// FirstTermSplit over the sets of the shorter ones. A suffix gets them once the walk has spent
+// tuning::kMaxValueTableSuffix digits get a table of their values (SuffixValues); longer ones a
+// FirstTermSplit over the answers of the shorter ones. A suffix gets them once the walk has spent
 // enough below it without them to pay for them (tuning::kBuildAfterCostDividedBy); until then it
 // has no answer.
-class SuffixSets {
+class SuffixAnswers {
 public:
-    SuffixSets(std::span<const Word> digits, const SearchTuning& tuning);
+    SuffixAnswers(std::span<const Word> digits, const EngineSwitches& switches);
 
-    // Bit k-1 set: the suffix at `start`, its first term under `sign` (Add or Subtract), may add
-    // `missing` with a first term of k digits; 0: it cannot. Never 0 for a value the suffix can
-    // add. Any length (TermLengths::kAny) where the suffix is not checked. Nothing: its sets would
-    // not pay yet, and the walk should say what it spent without them (spentWithout). Asked at
-    // every + and - of the walk, so it and the two below are inline.
-    std::optional<std::uint32_t> lengthsReaching(std::size_t start, OperatorCode sign,
-                                                 Word missing) {
+    // Whether the suffix at `start`, its first term under `sign` (Add or Subtract), may add
+    // `missing`, and with a first term of which lengths; the lengths are never 0 for a value the
+    // suffix can add. Where its answers would not pay yet, the walk should say what it spent
+    // without them (spentWithout). Asked at every + and - of the walk, so it and the two below
+    // are inline.
+    SuffixAnswer answerFor(std::size_t start, OperatorCode sign, Word missing) {
         const Slot& slot = slotFor(start, sign);
         if (!slot.checked) {
-            return TermLengths::kAny;
+            return {SuffixAnswer::Kind::Unchecked};
         }
         if (!slot.built() && slot.spent >= slot.threshold) {
             build(start);
         }
         if (!slot.built()) {
-            return std::nullopt;
+            return {SuffixAnswer::Kind::NotYet};
         }
-        return lengthsIn(slot, missing);
+        return {SuffixAnswer::Kind::Lengths, lengthsIn(slot, missing)};
     }
     // The walk went below the suffix at `start` without an answer and made `nodes` choices
-    // there: what its sets' building waits for.
+    // there: what the building of its answers waits for.
     void spentWithout(std::size_t start, OperatorCode sign, std::uint64_t nodes) {
         slotFor(start, sign).spent += nodes;
     }
-    // False only when a suffix that has its sets cannot add `missing`; true when it may, or
-    // has no sets yet.
+    // False only when a suffix that has its answers cannot add `missing`; true when it may, or
+    // has no answers yet.
     [[nodiscard]] bool mayAdd(std::size_t start, OperatorCode sign, Word missing) const {
         const Slot& slot = slotFor(start, sign);
         if (slot.split) {
@@ -76,15 +87,13 @@ private:
         [[nodiscard]] bool built() const { return values || split; }
     };
 
-    Slot& slotFor(std::size_t start, OperatorCode sign) {
-        return slots_[start][sign == OperatorCode::Subtract ? 1 : 0];
-    }
+    Slot& slotFor(std::size_t start, OperatorCode sign) { return slots_[start][signIndex(sign)]; }
     [[nodiscard]] const Slot& slotFor(std::size_t start, OperatorCode sign) const {
-        return slots_[start][sign == OperatorCode::Subtract ? 1 : 0];
+        return slots_[start][signIndex(sign)];
     }
     // Both signs of the suffix at `start`; they take one walk together.
     void build(std::size_t start);
-    void buildSets(std::size_t start);
+    void buildValueTables(std::size_t start);
     void buildSplits(std::size_t start);
     [[nodiscard]] static std::uint32_t lengthsIn(const Slot& slot, Word missing) {
         return slot.split ? slot.split->lengthsReaching(missing)

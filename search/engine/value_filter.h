@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/engine/fibonacci_hash.h"
 #include "search/wrapping_arithmetic.h"
 
 #include <cstddef>
@@ -8,15 +9,15 @@
 
 namespace digitry::detail {
 
-// A set of 32-bit values kept as a hashed bitmap: it may answer "maybe" for a value it never
+// A filter of 32-bit values, kept as a hashed bitmap: it may answer "maybe" for a value it never
 // saw, never "no" for one it did. It stands in front of the search's exact tables, so that most
 // "no"s cost one look at one cache line.
-class ValueSet {
+class ValueFilter {
 public:
     // Room for about `expectedValues` insertions at `bitsPerValue` bits each, rounded up to a
     // power of two: b bits per value keep false "maybe"s below 1/b even when every value is
-    // distinct, and values that repeat make the set sharper still.
-    ValueSet(std::size_t expectedValues, std::size_t bitsPerValue);
+    // distinct, and values that repeat make the filter sharper still.
+    ValueFilter(std::size_t expectedValues, std::size_t bitsPerValue);
 
     void insert(Word value) {
         const std::uint32_t slot = slotOf(value);
@@ -28,7 +29,7 @@ public:
     }
 
     [[nodiscard]] std::size_t memoryBytes() const { return bits_.size() * sizeof(std::uint64_t); }
-    // What a set of that room takes, without making one.
+    // What a filter of that room takes, without making one.
     static constexpr std::size_t memoryBytesFor(std::size_t expectedValues,
                                                 std::size_t bitsPerValue) {
         return (std::size_t{1} << logBitsFor(expectedValues, bitsPerValue)) / 8;
@@ -47,8 +48,9 @@ private:
         return logBits;
     }
 
-    // Fibonacci hashing: spreads runs of nearby values, the common case, over the whole bitmap.
-    [[nodiscard]] std::uint32_t slotOf(Word value) const { return (value * 0x9E3779B1U) >> shift_; }
+    [[nodiscard]] std::uint32_t slotOf(Word value) const {
+        return fibonacciProduct(value) >> shift_;
+    }
 
     unsigned shift_;
     std::vector<std::uint64_t> bits_;

@@ -1,6 +1,6 @@
-#include "search/engine/suffix_sets.h"
+#include "search/engine/suffix_answers.h"
 
-#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_search.h"
 #include "search/engine/engine_tuning.h"
 #include "search/engine/expression_values.h"
 #include "search/engine/expression_walk.h"
@@ -13,13 +13,13 @@ namespace digitry::detail {
 namespace {
 
 using tuning::kMaxListedRest;
-using tuning::kMaxSetSuffix;
+using tuning::kMaxValueTableSuffix;
 
 // Collects every value an expression over a suffix can take, with its first term as it is
 // and negated, in one walk: the negated first term changes the value by minus twice that term.
 // That holds as long as the first term never reaches INT_MIN before a division, where negation
 // and division would not commute; a term of up to 9 digits cannot (its factors of two stay
-// below 2^30), and kMaxSetSuffix keeps suffixes with sets shorter than that.
+// below 2^30), and kMaxValueTableSuffix keeps suffixes with value tables shorter than that.
 class ValueCollector : public WalkHooks {
 public:
     using Values = std::vector<SuffixValues::Entry>;
@@ -50,7 +50,8 @@ public:
     }
 
 private:
-    static_assert(kMaxSetSuffix <= 9, "the sign rule above holds for first terms of 9 digits");
+    static_assert(kMaxValueTableSuffix <= 9,
+                  "the sign rule above holds for first terms of 9 digits");
 
     std::size_t suffixLength_;
     Values& plus_;
@@ -62,34 +63,33 @@ private:
 
 } // namespace
 
-SuffixSets::SuffixSets(std::span<const Word> digits, const SearchTuning& searchTuning)
+SuffixAnswers::SuffixAnswers(std::span<const Word> digits, const EngineSwitches& switches)
     : digits_(digits)
     , slots_(digits.size()) {
     for (std::size_t start = 1; start < digits.size(); ++start) {
         const std::size_t suffix = digits.size() - start;
-        const bool checked =
-            searchTuning.pruning && suffix >= 2 && start >= tuning::kUncheckedPrefix;
+        const bool checked = switches.pruning && suffix >= 2 && start >= tuning::kUncheckedPrefix;
         for (Slot& slot : slots_[start]) {
             slot.checked = checked;
-            // A set walks the whole suffix; a split, only the first terms it lists.
-            slot.cost = suffix > kMaxSetSuffix ? tuning::powerOf(3, suffix - 1)
-                                               : tuning::powerOf(5, suffix - 1);
+            // A value table walks the whole suffix; a split, only the first terms it lists.
+            slot.cost = suffix > kMaxValueTableSuffix ? tuning::powerOf(3, suffix - 1)
+                                                      : tuning::powerOf(5, suffix - 1);
             slot.threshold =
-                searchTuning.buildSetsAtOnce ? 0 : slot.cost / tuning::kBuildAfterCostDividedBy;
+                switches.buildAnswersAtOnce ? 0 : slot.cost / tuning::kBuildAfterCostDividedBy;
         }
     }
 }
 
-void SuffixSets::build(std::size_t start) {
-    if (digits_.size() - start > kMaxSetSuffix) {
+void SuffixAnswers::build(std::size_t start) {
+    if (digits_.size() - start > kMaxValueTableSuffix) {
         buildSplits(start);
     } else {
-        buildSets(start);
+        buildValueTables(start);
     }
     built_ += 2;
 }
 
-void SuffixSets::buildSets(std::size_t start) {
+void SuffixAnswers::buildValueTables(std::size_t start) {
     const std::size_t length = digits_.size() - start;
     ValueCollector::Values plus;
     ValueCollector::Values minus;
@@ -105,16 +105,15 @@ void SuffixSets::buildSets(std::size_t start) {
     memoryBytes_ += slots_[start][0].values->memoryBytes() + slots_[start][1].values->memoryBytes();
 }
 
-// The rests after each first term are the shorter suffixes, whose sets or splits are built
+// The rests after each first term are the shorter suffixes, whose value tables or splits are built
 // first where they are not yet.
-void SuffixSets::buildSplits(std::size_t start) {
+void SuffixAnswers::buildSplits(std::size_t start) {
     const std::size_t length = digits_.size();
     std::vector<FirstTermSplit::Rest> rests(length - start);
     for (std::size_t rest = start + 1; rest <= length; ++rest) {
         FirstTermSplit::Rest& r = rests[rest - start - 1];
         if (rest == length) {
-            r.atEnd = true;
-            continue;
+            continue; // AtEnd
         }
         const std::span<const Word> digits = digits_.subspan(rest);
         if (digits.size() >= 2) {
@@ -122,20 +121,22 @@ void SuffixSets::buildSplits(std::size_t start) {
                 build(rest);
             }
             if (slots_[rest][0].split) {
-                r.plusSplit = &*slots_[rest][0].split;
-                r.minusSplit = &*slots_[rest][1].split;
+                r.answers =
+                    FirstTermSplit::Rest::Splits{&*slots_[rest][0].split, &*slots_[rest][1].split};
             } else {
-                r.plus = &*slots_[rest][0].values;
-                r.minus = &*slots_[rest][1].values;
+                r.answers = FirstTermSplit::Rest::Tables{&*slots_[rest][0].values,
+                                                         &*slots_[rest][1].values};
             }
+        } else {
+            r.answers = FirstTermSplit::Rest::Unanswered{};
         }
         if (digits.size() <= kMaxListedRest) {
-            r.listed = true;
-            r.values = expressionValues(digits, OperatorCode::Add);
+            std::vector<Word> values = expressionValues(digits, OperatorCode::Add);
             const std::vector<Word> minus = expressionValues(digits, OperatorCode::Subtract);
-            r.values.insert(r.values.end(), minus.begin(), minus.end());
-            std::sort(r.values.begin(), r.values.end());
-            r.values.erase(std::unique(r.values.begin(), r.values.end()), r.values.end());
+            values.insert(values.end(), minus.begin(), minus.end());
+            std::sort(values.begin(), values.end());
+            values.erase(std::unique(values.begin(), values.end()), values.end());
+            r.listed = std::move(values);
         }
     }
     const std::span<const Word> suffix = digits_.subspan(start);

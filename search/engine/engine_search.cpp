@@ -1,12 +1,12 @@
-#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_search.h"
 
 #include "search/digit_text.h"
 #include "search/engine/engine_tuning.h"
 #include "search/engine/expression_walk.h"
 #include "search/engine/solution_output.h"
 #include "search/engine/subtree_counts.h"
+#include "search/engine/suffix_answers.h"
 #include "search/engine/suffix_counts.h"
-#include "search/engine/suffix_sets.h"
 #include "search/engine/term_lengths.h"
 
 #include <optional>
@@ -19,16 +19,16 @@ namespace digitry::detail {
 namespace {
 
 // The walk's policy for a search: it seeks the target, and leaves out what cannot lead to it.
-// Each kind of cut has its own owner (SuffixSets, TermLengths, SubtreeCounts, SuffixCounts);
+// Each kind of cut has its own owner (SuffixAnswers, TermLengths, SubtreeCounts, SuffixCounts);
 // the finder only asks them in the right places and keeps the count of choices made.
 class SolutionFinder : public WalkHooks {
 public:
     SolutionFinder(Word target, std::span<const Word> digits, SolutionOutput output,
-                   SuffixSets& sets, SuffixCounts* counts, bool pruning)
+                   SuffixAnswers& answers, SuffixCounts* counts, bool pruning)
         : target_(target)
         , digits_(digits)
         , output_(std::move(output))
-        , sets_(sets)
+        , answers_(answers)
         , counts_(counts)
         , pruning_(pruning) {}
 
@@ -54,13 +54,18 @@ public:
             output_.addCounted(counts_->count(start, sign, missing));
             return false;
         }
-        if (const std::optional<std::uint32_t> lengths =
-                sets_.lengthsReaching(start, sign, missing)) {
-            return *lengths != 0 && term_.within(start, *lengths, descend);
+        const SuffixAnswer answer = answers_.answerFor(start, sign, missing);
+        switch (answer.kind) {
+        case SuffixAnswer::Kind::Lengths:
+            return answer.lengths != 0 && term_.within(start, answer.lengths, descend);
+        case SuffixAnswer::Kind::Unchecked:
+            return term_.within(start, TermLengths::kAny, descend);
+        case SuffixAnswer::Kind::NotYet:
+            break;
         }
         const std::uint64_t before = nodes_;
         const bool stop = term_.within(start, TermLengths::kAny, descend);
-        sets_.spentWithout(start, sign, nodes_ - before);
+        answers_.spentWithout(start, sign, nodes_ - before);
         return stop;
     }
 
@@ -68,8 +73,8 @@ public:
     [[nodiscard]] bool mayContinueTerm(std::size_t gap) const { return term_.mayContinue(gap); }
 
     // A term of 0 adds nothing, so one of the suffixes after its end must add all that is missing.
-    // Exact, as the subtree table needs (see visit): it says no only where the sets of every such
-    // suffix said no, or where the last digit alone is the suffix and is not what is missing.
+    // Exact, as the subtree table needs (see visit): it says no only where the answers of every
+    // such suffix said no, or where the last digit alone is the suffix and is not what is missing.
     bool zeroTermMayReach(std::size_t start, Word closed) {
         const Word missing = target_ - closed;
         if (!pruning_ || missing == 0) {
@@ -82,7 +87,7 @@ public:
                     if (counts_->count(next, sign, missing) != 0) {
                         return true;
                     }
-                } else if (sets_.mayAdd(next, sign, missing)) {
+                } else if (answers_.mayAdd(next, sign, missing)) {
                     return true;
                 }
             }
@@ -92,13 +97,13 @@ public:
         return start < last && (missing == lastDigit || missing == negate(lastDigit));
     }
 
-    // The subtree table is sound only because every cut the finder makes is exact: a set may
-    // say "maybe" wrongly, never "no"; a term length is cut only where the sets said no; and a
+    // The subtree table is sound only because every cut the finder makes is exact: an answer may
+    // say "maybe" wrongly, never "no"; a term length is cut only where the answers said no; and a
     // zero term only where zeroTermMayReach found that no suffix after it can add what is
     // missing. The state does not hold the term lengths the walk above it was given, so the
     // table rests on those cuts taking out no line: then the lines found below a state are all
     // the lines below it, whatever prefix led there, and the same state met again has the same
-    // number. A cut that may say "no" wrongly (a sampled set, a heuristic bound, a looser
+    // number. A cut that may say "no" wrongly (a sampled table, a heuristic bound, a looser
     // zeroTermMayReach) would make the table skip solutions silently.
     template <typename Descend> bool visit(std::size_t gap, const WalkState& s, Descend descend) {
         if (!pruning_ || gap + tuning::kMinRememberedSuffix > digits_.size()) {
@@ -129,9 +134,9 @@ private:
     Word target_;
     std::span<const Word> digits_;
     SolutionOutput output_; // a member, not a reference: chose() runs at every node
-    SuffixSets& sets_;
+    SuffixAnswers& answers_;
     SuffixCounts* counts_; // only when counting in bulk: short suffixes are counted, not walked
-    bool pruning_; // off: no cut after a zero term and no subtree table (the sets are off too)
+    bool pruning_; // off: no cut after a zero term and no subtree table (the answers are off too)
     TermLengths term_;
     SubtreeCounts walked_;
     std::uint64_t nodes_ = 0;
@@ -142,27 +147,27 @@ struct WalkResult {
     std::uint64_t solutions;
 };
 
-WalkResult walkAll(const SearchRequest& request, SolutionSink* sink, const SearchTuning& tuning,
+WalkResult walkAll(const SearchRequest& request, SolutionSink* sink, const EngineSwitches& switches,
                    SearchStatistics* statistics) {
     // All characters are read before the search starts, so a non-digit is reported before any
     // line has been handed over.
     const DigitText text(request.digitText);
     const std::vector<Word> digits = text.values();
 
-    SuffixSets sets(digits, tuning);
+    SuffixAnswers answers(digits, switches);
     std::optional<SuffixCounts> counts;
-    if (sink == nullptr && tuning.pruning && tuning.countInBulk) {
+    if (sink == nullptr && switches.pruning && switches.countInBulk) {
         counts.emplace(digits, tuning::kMaxCountedSuffix);
     }
     SolutionFinder finder(toWord(request.targetValue), digits,
-                          {text.characters(), request.targetText, request.lineLimit, sink}, sets,
-                          counts ? &*counts : nullptr, tuning.pruning);
+                          {text.characters(), request.targetText, request.lineLimit, sink}, answers,
+                          counts ? &*counts : nullptr, switches.pruning);
     ExpressionWalk<SolutionFinder>(digits, finder).run({0, 0, digits.front(), OperatorCode::Add});
 
     if (statistics != nullptr) {
         statistics->nodes = finder.nodes();
-        statistics->setsBuilt = sets.built();
-        statistics->setMemoryBytes = sets.memoryBytes();
+        statistics->answersBuilt = answers.built();
+        statistics->answerMemoryBytes = answers.memoryBytes();
         statistics->subtreeTableBytes = finder.subtreeTableBytes();
     }
     return {finder.output().capped(), finder.output().solutions()};
@@ -170,15 +175,15 @@ WalkResult walkAll(const SearchRequest& request, SolutionSink* sink, const Searc
 
 } // namespace
 
-SearchOutcome depthFirstSearch(const SearchRequest& request, SolutionSink& sink,
-                               const SearchTuning& tuning, SearchStatistics* statistics) {
-    return walkAll(request, &sink, tuning, statistics).capped ? SearchOutcome::Capped
-                                                              : SearchOutcome::Completed;
+SearchOutcome engineSearch(const SearchRequest& request, SolutionSink& sink,
+                           const EngineSwitches& switches, SearchStatistics* statistics) {
+    return walkAll(request, &sink, switches, statistics).capped ? SearchOutcome::Capped
+                                                                : SearchOutcome::Completed;
 }
 
-std::uint64_t depthFirstCount(std::int32_t targetValue, std::string_view digitText,
-                              const SearchTuning& tuning, SearchStatistics* statistics) {
-    return walkAll({targetValue, "", digitText, 0}, nullptr, tuning, statistics).solutions;
+std::uint64_t engineCount(std::int32_t targetValue, std::string_view digitText,
+                          const EngineSwitches& switches, SearchStatistics* statistics) {
+    return walkAll({targetValue, "", digitText, 0}, nullptr, switches, statistics).solutions;
 }
 
 } // namespace digitry::detail

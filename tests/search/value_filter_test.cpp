@@ -1,4 +1,4 @@
-#include "search/engine/value_set.h"
+#include "search/engine/value_filter.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 namespace digitry::detail {
 namespace {
 
-TEST(ValueSet, NeverForgetsAValue) {
+TEST(ValueFilter, NeverForgetsAValue) {
     std::mt19937 random(7);
-    ValueSet set(1000, 4);
+    ValueFilter set(1000, 4);
     std::vector<Word> values;
     for (int i = 0; i < 5000; ++i) {
         values.push_back(static_cast<Word>(random()));

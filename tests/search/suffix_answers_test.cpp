@@ -4,9 +4,9 @@
 // hardest inputs rests on there being none. Checked against every assignment of each suffix,
 // evaluated by the literal reference, for both the value tables and the first-term splits.
 #include "search/digit_text.h"
-#include "search/engine/depth_first_search.h"
+#include "search/engine/engine_search.h"
 #include "search/engine/engine_tuning.h"
-#include "search/engine/suffix_sets.h"
+#include "search/engine/suffix_answers.h"
 #include "search/reference/literal_search.h"
 
 #include <gtest/gtest.h>
@@ -43,23 +43,28 @@ std::map<Word, std::uint32_t> everyValue(const std::string& suffix, OperatorCode
     return values;
 }
 
-class SuffixAnswers : public ::testing::TestWithParam<std::string> {};
+class SuffixAnswersOf : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(SuffixAnswers, AreExactForEveryValue) {
+TEST_P(SuffixAnswersOf, AreExactForEveryValue) {
     const std::string& text = GetParam();
     const std::vector<Word> digits = DigitText(text).values();
-    const SearchTuning eager{.pruning = true, .buildSetsAtOnce = true};
-    SuffixSets sets(digits, eager);
+    const EngineSwitches eager{.pruning = true, .buildAnswersAtOnce = true};
+    SuffixAnswers answers(digits, eager);
     for (std::size_t start = tuning::kUncheckedPrefix; start + 2 <= digits.size(); ++start) {
         for (const OperatorCode sign : {OperatorCode::Add, OperatorCode::Subtract}) {
             const std::map<Word, std::uint32_t> expected = everyValue(text.substr(start), sign);
+            const auto lengthsOf = [&](Word value) {
+                const SuffixAnswer answer = answers.answerFor(start, sign, value);
+                EXPECT_EQ(answer.kind, SuffixAnswer::Kind::Lengths) << "start " << start;
+                return answer.lengths;
+            };
             for (const auto& [value, lengths] : expected) {
-                ASSERT_EQ(sets.lengthsReaching(start, sign, value), lengths)
+                ASSERT_EQ(lengthsOf(value), lengths)
                     << "start " << start << " value " << toSigned(value);
                 // Nearby values are the likeliest to be taken wrongly for it.
                 for (const Word near : {value + 1, value - 1, value ^ 0x80000000U}) {
                     if (!expected.contains(near)) {
-                        ASSERT_EQ(sets.lengthsReaching(start, sign, near), 0U)
+                        ASSERT_EQ(lengthsOf(near), 0U)
                             << "start " << start << " value " << toSigned(near);
                     }
                 }
@@ -70,7 +75,7 @@ TEST_P(SuffixAnswers, AreExactForEveryValue) {
 
 // Eleven digits: the first suffixes checked are longer than the longest with value tables, so
 // they are answered by first-term splits, over tables and over listed rests.
-INSTANTIATE_TEST_SUITE_P(Texts, SuffixAnswers,
+INSTANTIATE_TEST_SUITE_P(Texts, SuffixAnswersOf,
                          ::testing::Values("12345678901", "99999999999", "10203040506",
                                            "84264421242"));
 
