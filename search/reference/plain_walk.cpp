@@ -17,8 +17,7 @@ using Value = std::uint32_t;
 
 // The gap codes by their numbers, which are also the order in which they are tried.
 enum Code : int { kJoin = 0, kAdd = 1, kSubtract = 2, kMultiply = 3, kDivide = 4 };
-constexpr int kCodeCount = 5;
-constexpr char kSymbols[kCodeCount] = {'\0', '+', '-', '*', '/'};
+constexpr char kSymbols[] = {'\0', '+', '-', '*', '/'};
 
 // An expression read up to some digit: the terms already ended sum to `sum`, and the number
 // being read (`number`) meets the term before it (`term`) through `pending` once it ends.
@@ -81,31 +80,21 @@ public:
     }
 
 private:
+    // Every choice at `gap`, in the order of their numbers, after the prefix `p`.
     bool fromGap(std::size_t gap, const Prefix& p) {
         const Value digit = digits_[gap + 1];
+        bool rejected = p.rejected;
+        const Value ended = endedTerm(p, rejected); // by every choice but a join
         const bool last = gap + 1 == codes_.size();
-        for (int c = 0; c < kCodeCount; ++c) {
-            const Code code = static_cast<Code>(c);
+        const auto choose = [&](Code code, const Prefix& next) {
             codes_[gap] = code;
-            Prefix next = p;
-            if (code == kJoin) {
-                next.number = p.number * 10U + digit;
-            } else {
-                const Value ended = endedTerm(p, next.rejected);
-                if (code == kAdd || code == kSubtract) {
-                    next.sum = p.sum + ended;
-                    next.term = 0;
-                } else {
-                    next.term = ended;
-                }
-                next.number = digit;
-                next.pending = code;
-            }
-            if (last ? isSolution(next) && found() : fromGap(gap + 1, next)) {
-                return true;
-            }
-        }
-        return false;
+            return last ? isSolution(next) && found() : fromGap(gap + 1, next);
+        };
+        return choose(kJoin, {p.sum, p.term, p.number * 10U + digit, p.pending, p.rejected}) ||
+               choose(kAdd, {p.sum + ended, 0, digit, kAdd, rejected}) ||
+               choose(kSubtract, {p.sum + ended, 0, digit, kSubtract, rejected}) ||
+               choose(kMultiply, {p.sum, ended, digit, kMultiply, rejected}) ||
+               choose(kDivide, {p.sum, ended, digit, kDivide, rejected});
     }
 
     // Whether the complete expression `p` equals the target.
