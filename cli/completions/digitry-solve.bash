@@ -1,18 +1,33 @@
-# bash completion for digitry-solve: its options, until "--" ends them.
+# bash completion for digitry-solve: its options until "--" ends them, but none already given
+# and none they rule out (--count and --limit exclude each other; after --help or --version
+# nothing more is read); and a few values for --limit N and --limit=N.
 _digitry_solve() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
     COMPREPLY=()
+    # bash splits "--limit=N" at the "=" into the words --limit, = and N.
+    if [[ $cur == = && $prev == --limit ]]; then
+        cur=
+    elif [[ $prev == = && $COMP_CWORD -ge 2 && ${COMP_WORDS[COMP_CWORD - 2]} == --limit ]]; then
+        prev=--limit
+    fi
     if [[ $prev == --limit ]]; then
-        COMPREPLY=($(compgen -W "0 10 100 1000" -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -W "0 10 100 1000" -- "$cur")
         return
     fi
-    local i
+    local limit=--limit count=--count i
     for ((i = 1; i < COMP_CWORD; i++)); do
-        [[ ${COMP_WORDS[i]} == -- ]] && return
+        case ${COMP_WORDS[i]} in
+        -- | -h | --help | --version) return ;;
+        --count) limit='' count='' ;;
+        --limit)
+            limit='' count=''
+            ((i++)) # its value, or the "=" before it
+            ;;
+        esac
     done
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "--limit --count --help -h --version --" -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -W "$limit $count --help -h --version --" -- "$cur")
     fi
 }
 complete -F _digitry_solve digitry-solve

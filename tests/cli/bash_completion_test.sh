@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The bash completion of digitry-solve, called as bash calls it: the words so far in, the
-# candidates out.
+# The bash completion of digitry-solve, called as bash calls it: the words so far in, split as
+# bash splits them ("--limit=5" is --limit, = and 5), the candidates out.
 #   bash_completion_test.sh PATH_TO_COMPLETION_FILE
 set -euo pipefail
 # shellcheck source=/dev/null # the completion file under test, given by the caller
@@ -33,5 +33,19 @@ expect "0 10 100 1000" --limit ""
 expect "10 100 1000" --limit 1
 expect "" -- --c             # options have ended
 expect "" 10                 # targets and digits are the user's own
+# Nothing that makes a usage error: --count and --limit exclude each other.
+expect "--limit --count --help -h --version --" 1 2 -
+expect "--help -h --version --" --count -
+expect "--help -h --version --" 1 2 --count -
+expect "--help -h --version --" --limit 5 -
+expect "--help -h --version --" --limit = 5 -
+expect "" --count --l
+expect "" --limit 5 --c
+expect "" --limit = 5 --c
+expect "" --help -
+expect "" 1 --version -
+# The value after --limit=
+expect "0 10 100 1000" --limit =
+expect "10 100 1000" --limit = 1
 [ "$fail" -eq 0 ] && echo "PASS: bash completion"
 exit "$fail"
