@@ -210,19 +210,20 @@ std::string writtenIntoAFile(const std::vector<std::string>& arguments) {
 
 TEST(OutputToASlowReader, GetsEveryByteWhileTheWriterIsStoppedAndContinued) {
     // A writer stopped (Ctrl-Z, then fg) while it waits for a full pipe comes back from the
-    // write with only part of the block written; the rest must follow.
+    // write with only part of the block written; the rest must follow. A pipe of one page keeps
+    // the writer waiting inside its writes, so that most stops cut one short.
     const std::string expected = writtenIntoAFile(kTwoMegabytes);
     Pipe pipe;
     ErrorFile errors;
     Descriptor null(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    ASSERT_GE(::fcntl(pipe.write.get(), F_SETPIPE_SZ, 4096), 4096);
     const pid_t pid = testing::startProgram(kProgram, kTwoMegabytes,
                                             {null.get(), pipe.write.get(), errors.file.get()});
     pipe.write.reset();
 
     std::string out;
     int stops = 0;
-    int exitCode = -1;
-    bool collected = false;
+    bool ended = false;
     char chunk[4096];
     for (ssize_t n = 0; (n = ::read(pipe.read.get(), chunk, sizeof chunk)) != 0;) {
         if (n < 0) {
@@ -230,28 +231,31 @@ TEST(OutputToASlowReader, GetsEveryByteWhileTheWriterIsStoppedAndContinued) {
             continue;
         }
         out.append(chunk, static_cast<std::size_t>(n));
-        if (collected || stops == 300) {
+        if (ended || stops == 300) {
             continue;
         }
         ::kill(pid, SIGSTOP);
-        int status = 0;
-        ::waitpid(pid, &status, WUNTRACED); // until it has stopped, or ended
-        if (WIFSTOPPED(status)) {
+        siginfo_t info{};
+        // Until it has stopped, or ended; either way it stays to be collected.
+        ::waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT);
+        if (info.si_code == CLD_STOPPED) {
             ::kill(pid, SIGCONT);
             ++stops;
         } else {
-            collected = true;
-            exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            ended = true;
         }
     }
-    if (!collected) {
-        exitCode = testing::waitForExit(pid);
-    }
-    EXPECT_EQ(exitCode, 0);
+    const long writes = writeCallsOf(pid);
+    EXPECT_EQ(testing::waitForExit(pid), 0);
     EXPECT_EQ(errors.text(), "");
     EXPECT_GE(stops, 100);
     ASSERT_EQ(out.size(), expected.size()) << "after " << stops << " stops";
     EXPECT_TRUE(out == expected);
+    // Each write cut short is followed by one for its rest: the stops did cut writes.
+    const long blocks = static_cast<long>(expected.size() / 65536 + 1);
+    if (writes >= 0) {
+        EXPECT_GT(writes, blocks + 20) << stops << " stops";
+    }
 }
 
 TEST(OutputToANonBlockingPipe, GetsEveryByte) {
