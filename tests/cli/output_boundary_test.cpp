@@ -258,33 +258,59 @@ TEST(OutputToASlowReader, GetsEveryByteWhileTheWriterIsStoppedAndContinued) {
     }
 }
 
-TEST(OutputToANonBlockingPipe, GetsEveryByte) {
-    // Some parents leave O_NONBLOCK on a pipe they share; a full pipe then refuses a write
-    // with EAGAIN instead of waiting for the reader.
-    const std::string expected = writtenIntoAFile(kTwoMegabytes);
+struct NonBlocking {
+    std::string name;
+    Stream out;
+    std::vector<std::string> arguments;
+};
+
+class OutputToANonBlocking : public ::testing::TestWithParam<NonBlocking> {};
+
+TEST_P(OutputToANonBlocking, ReaderGetsEveryByte) {
+    // Some parents leave O_NONBLOCK on a pipe or terminal they share; once it is full, a write
+    // is refused with EAGAIN instead of waiting for the reader.
+    const NonBlocking& row = GetParam();
+    const std::string expected = writtenIntoAFile(row.arguments);
+    Terminal terminal;
     Pipe pipe;
     ErrorFile errors;
     Descriptor null(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    ASSERT_EQ(::fcntl(pipe.write.get(), F_SETFL, O_NONBLOCK), 0);
-    const pid_t pid = testing::startProgram(kProgram, kTwoMegabytes,
-                                            {null.get(), pipe.write.get(), errors.file.get()});
+    const bool onTerminal = row.out == Stream::Terminal;
+    const int out = onTerminal ? terminal.device.get() : pipe.write.get();
+    ASSERT_GE(out, 0);
+    ASSERT_EQ(::fcntl(out, F_SETFL, O_NONBLOCK), 0);
+    const pid_t pid =
+        testing::startProgram(kProgram, row.arguments, {null.get(), out, errors.file.get()});
+    terminal.device.reset();
     pipe.write.reset();
 
-    std::string out;
-    char chunk[16384];
-    for (ssize_t n = 0; (n = ::read(pipe.read.get(), chunk, sizeof chunk)) != 0;) {
-        ASSERT_TRUE(n > 0 || errno == EINTR);
-        if (n > 0) {
-            out.append(chunk, static_cast<std::size_t>(n));
-            // Slower than the writer, so that it finds the pipe full again and again.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    std::string received;
+    char chunk[4096];
+    const int in = onTerminal ? terminal.controller.get() : pipe.read.get();
+    // Until end of file on a pipe, EIO on a terminal once the program has closed it.
+    for (ssize_t n = 0; (n = ::read(in, chunk, sizeof chunk)) != 0;) {
+        if (n < 0) {
+            ASSERT_TRUE(errno == EINTR || (onTerminal && errno == EIO)) << errno;
+            if (errno == EIO) {
+                break;
+            }
+            continue;
         }
+        received.append(chunk, static_cast<std::size_t>(n));
+        // Slower than the writer, so that it finds the pipe or terminal full again and again.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     EXPECT_EQ(testing::waitForExit(pid), 0);
     EXPECT_EQ(errors.text(), "");
-    ASSERT_EQ(out.size(), expected.size());
-    EXPECT_TRUE(out == expected);
+    ASSERT_EQ(received.size(), expected.size());
+    EXPECT_TRUE(received == expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outputs, OutputToANonBlocking,
+                         ::testing::Values(NonBlocking{"Pipe", Stream::Pipe, kTwoMegabytes},
+                                           NonBlocking{"Terminal", Stream::Terminal,
+                                                       kSparseSolutions}),
+                         testing::RowName{});
 
 } // namespace
 } // namespace digitry
