@@ -2,6 +2,7 @@
 
 #include "search/digit_text.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ using Value = std::uint32_t;
 
 // The gap codes by their numbers, which are also the order in which they are tried.
 enum Code : int { kJoin = 0, kAdd = 1, kSubtract = 2, kMultiply = 3, kDivide = 4 };
-constexpr char kSymbols[] = {'\0', '+', '-', '*', '/'};
+constexpr std::array<char, 5> kSymbols = {'\0', '+', '-', '*', '/'};
 
 // An expression read up to some digit: the terms already ended sum to `sum`, and the number
 // being read (`number`) meets the term before it (`term`) through `pending` once it ends.
