@@ -128,7 +128,9 @@ struct Refusal {
 class SearchRefusal : public ::testing::TestWithParam<std::tuple<NamedEngine, Refusal>> {};
 
 TEST_P(SearchRefusal, ThrowsBeforeAnyLine) {
-    const auto& [engine, r] = GetParam();
+    // Not a structured binding: clang 14 cannot capture one in the lambda.
+    const NamedEngine& engine = std::get<0>(GetParam());
+    const Refusal& r = std::get<1>(GetParam());
     testing::RecordingSink sink;
     EXPECT_EQ(testing::thrownMessage([&] { engine.run({11, "11", r.digits}, sink); }), r.message);
     EXPECT_TRUE(sink.lines.empty());
