@@ -1,5 +1,6 @@
 #include "app/window_system_check.h"
 
+#include <array>
 #include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
@@ -41,8 +42,8 @@ std::string printable(std::string_view text) {
 // What `attempt` writes on standard error, taken instead of shown: libxcb writes there the
 // reason a server gives for refusing, which is better said in the program's own one line.
 template <typename Attempt> std::string standardErrorOf(Attempt attempt) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) {
         attempt();
         return {};
     }
@@ -56,9 +57,9 @@ template <typename Attempt> std::string standardErrorOf(Attempt attempt) {
     close(saved);
     close(pipeEnds[1]);
     std::string text;
-    char buffer[512];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(got));
+    std::array<char, 512> buffer{};
+    for (ssize_t got; (got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) {
+        text.append(buffer.data(), static_cast<std::size_t>(got));
     }
     close(pipeEnds[0]);
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) {
