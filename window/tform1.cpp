@@ -19,6 +19,7 @@
 
 #include <QChar>
 #include <QIcon>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include <cmath>
@@ -49,6 +50,12 @@ void applyStoredFontHeight(QWidget* widget) {
     widget->setFont(font);
 }
 
+// The list paints only what shows of long lines, and has its context menu.
+void setUpSolutionList(QListWidget* list) {
+    list->setItemDelegate(new SolutionLineDelegate(list));
+    new SolutionListMenu(list);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent, int measuredTextHeight, int logicalDpi)
@@ -65,7 +72,7 @@ void TForm1::createUi(int measuredTextHeight, int logicalDpi) {
     const FormScale scale = chooseFonts(measuredTextHeight, logicalDpi);
     scaleLayout(scale);
     drawFramesWhole();
-    setUpSolutionList();
+    setUpSolutionList(SolutionBox);
     placeOnScreen(*this, kStoredPosition);
     Memo1->setFocus();
 }
@@ -135,11 +142,6 @@ void TForm1::drawFramesWhole() {
     frames->setParent(this);
     Memo1->setStyle(frames);
     SolutionBox->setStyle(frames);
-}
-
-void TForm1::setUpSolutionList() {
-    SolutionBox->setItemDelegate(new SolutionLineDelegate(SolutionBox));
-    new SolutionListMenu(SolutionBox);
 }
 
 void TForm1::connectHandlers() {

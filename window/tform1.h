@@ -57,7 +57,6 @@ private:
     FormScale chooseFonts(int measuredTextHeight, int logicalDpi);
     void scaleLayout(const FormScale& scale);
     void drawFramesWhole();
-    void setUpSolutionList();
     void connectHandlers();
 
     std::unique_ptr<Ui::TForm1> ui_;
