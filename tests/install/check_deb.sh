@@ -9,7 +9,7 @@ info=$(dpkg-deb --info "$deb")
 echo "$info" | grep -E '^ (Package|Version|Section|Depends|Recommends):'
 depends=$(echo "$info" | sed -n 's/^ Depends: //p')
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
-    echo "$depends" | grep -q "$library" || fail "Depends lacks $library: $depends"
+    grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Section)" = math ] || fail "section is not math"
 contents=$(dpkg-deb --contents "$deb")
@@ -17,7 +17,7 @@ for file in ./usr/bin/digitry ./usr/bin/digitry-solve \
     ./usr/share/applications/org.example.Digitry.desktop ./usr/share/doc/digitry/copyright \
     ./usr/share/doc/digitry/changelog.gz ./usr/share/man/man1/digitry.1.gz \
     ./usr/share/man/man1/digitry-solve.1.gz; do
-    echo "$contents" | grep -q " $file\$" || fail "package lacks $file"
+    grep -q " $file\$" <<<"$contents" || fail "package lacks $file"
 done
 
 # The programs find their libraries where the system keeps them, and are hardened. (lintian
