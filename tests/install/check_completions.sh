@@ -49,9 +49,9 @@ found fish digitry-solve.fish "${folders[@]}"
 loaded=$(XDG_DATA_DIRS="$destdir/usr/local/share:$destdir/usr/share" bash --norc --noprofile -c '
     source /usr/share/bash-completion/bash_completion
     __load_completion digitry-solve || exit 1
-    read -ra spec <<<"$(complete -p digitry-solve)" # complete -F FUNCTION digitry-solve
+    read -ra registration <<<"$(complete -p digitry-solve)" # complete -F FUNCTION digitry-solve
     shopt -s extdebug
-    declare -F "${spec[2]}"') || fail "bash-completion does not find digitry-solve's completion"
+    declare -F "${registration[2]}"') || fail "bash-completion does not find digitry-solve's completion"
 [[ "$loaded" == *" $destdir$prefix/"* ]] ||
     fail "bash-completion does not find digitry-solve's completion under $prefix: $loaded"
 echo "bash: ${loaded##* "$destdir"}"
