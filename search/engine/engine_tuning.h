@@ -35,14 +35,23 @@ constexpr std::size_t bitsPerValue(std::size_t suffixLength) {
 // nodes that what a check would save is less than what it costs. With 4, the terms that start at
 // digit 3 were a third of the nodes on the hardest inputs; with 1 or 2, the first-term splits of
 // the 12- and 13-digit suffixes cost as much as they saved (instruction counts under callgrind).
+// Since the splits collect their terms over distinct states, 2 took a quarter fewer
+// instructions on the hardest inputs then known, but annealing on time found others that took a
+// tenth more, and some whose 12-digit split would not fit the memory budget: the worst of all
+// was no better.
 inline constexpr std::size_t kUncheckedPrefix = 3;
 
 // Building the answers of a suffix costs about one walk over it (a split, one walk over its first
-// terms), so they are built only once the search has spent that much divided by this below the
-// suffix without them: a quarter was measured best among a half, a third, a quarter and an
-// eighth. A search that ends early (a cap reached in the first subtrees) rarely pays for answers
-// it would not use.
+// terms, and the building of its rests that have no answers yet), so they are built only once the
+// search has spent that much divided by this below the suffix without them: a quarter was
+// measured best among a half, a third, a quarter and an eighth. A search that ends early (a cap
+// reached in the first subtrees) rarely pays for answers it would not use.
 inline constexpr std::uint64_t kBuildAfterCostDividedBy = 4;
+// What one expression of a short suffix costs to file in its value table (SuffixValues), in
+// choices of the walk: about 25 ns beside 10 ns on 14-digit capped searches (perf). Priced as
+// one, the tables of the short suffixes were built in searches that ended soon after, and made
+// capped searches slower than the engine without them.
+inline constexpr std::uint64_t kTableCostPerExpression = 3;
 
 // A split lists the values of the rest after a first term, rather than asking the rest's answers
 // about each of the term's values, where the rest has at most this many digits (at most 2 * 5^3

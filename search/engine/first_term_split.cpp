@@ -1,5 +1,6 @@
 #include "search/engine/first_term_split.h"
 
+#include "search/engine/distinct_states.h"
 #include "search/engine/engine_tuning.h"
 #include "search/engine/fibonacci_hash.h"
 #include "search/engine/radix_sort.h"
@@ -14,36 +15,70 @@ namespace {
 using tuning::kBitsPerTerm;
 using tuning::kLogSplitAnswers;
 
-// The values of every first term from state `s`, whose number ends at digit `last`, filed by
-// the number of digits from the suffix's start. A term closes where its division is exact and
-// runs on by a join always, by * or / only after an exact close, as the walk does.
-void collectTerms(std::span<const Word> suffix, std::size_t last, const WalkState& s,
+// A first term being built; its walk state's `closed` stays 0.
+struct TermState {
+    WalkState walk;
+
+    bool operator==(const TermState&) const = default;
+    [[nodiscard]] std::size_t hash() const { return hashOf(walk); }
+};
+
+// The values of every first term of `suffix` under `sign`, filed by the number of digits from the
+// suffix's start, found digit by digit over the distinct states. A term closes where its division
+// is exact and runs on by a join always, by * or / only after an exact close, as the walk does.
+// False, and the terms incomplete, once they come to more than `maxTerms`.
+bool collectTerms(std::span<const Word> suffix, OperatorCode sign, std::size_t maxTerms,
                   std::vector<std::vector<Word>>& terms) {
-    Word term = 0;
-    const bool closes = closeTerm(s, term);
-    if (closes) {
-        terms[last].push_back(term);
+    std::size_t collected = 0;
+    DistinctStates<TermState> level;
+    DistinctStates<TermState> next;
+    level.reset(1);
+    level.add({{0, 0, suffix.front(), sign}});
+    for (std::size_t last = 0; last < suffix.size(); ++last) {
+        const bool more = last + 1 < suffix.size();
+        if (more) {
+            next.reset(3 * level.states().size()); // a join, a * and a / from each
+        }
+        for (const auto& [s] : level.states()) {
+            Word term = 0;
+            const bool closes = closeTerm(s, term);
+            if (closes) {
+                if (++collected > maxTerms) {
+                    return false;
+                }
+                terms[last].push_back(term);
+            }
+            if (!more) {
+                continue;
+            }
+            const Word digit = suffix[last + 1];
+            next.add({joined(s, digit)});
+            if (closes) {
+                next.add({{0, term, digit, OperatorCode::Multiply}});
+                next.add({{0, term, digit, OperatorCode::Divide}});
+            }
+        }
+        std::swap(level, next);
     }
-    if (last + 1 == suffix.size()) {
-        return;
-    }
-    const Word next = suffix[last + 1];
-    collectTerms(suffix, last + 1, joined(s, next), terms);
-    if (closes) {
-        collectTerms(suffix, last + 1, {0, term, next, OperatorCode::Multiply}, terms);
-        collectTerms(suffix, last + 1, {0, term, next, OperatorCode::Divide}, terms);
-    }
+    return true;
 }
 
 } // namespace
 
-FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, OperatorCode sign,
-                               std::vector<Rest> rests)
-    : terms_(suffix.size())
-    , termSets_(suffix.size())
+std::optional<FirstTermSplit> FirstTermSplit::build(std::span<const Word> suffix, OperatorCode sign,
+                                                    std::vector<Rest> rests, std::size_t maxTerms) {
+    std::vector<std::vector<Word>> terms(suffix.size());
+    if (!collectTerms(suffix, sign, maxTerms, terms)) {
+        return std::nullopt;
+    }
+    return FirstTermSplit(std::move(terms), std::move(rests));
+}
+
+FirstTermSplit::FirstTermSplit(std::vector<std::vector<Word>> terms, std::vector<Rest> rests)
+    : terms_(std::move(terms))
+    , termSets_(terms_.size())
     , rests_(std::move(rests))
     , answers_(std::size_t{1} << kLogSplitAnswers) {
-    collectTerms(suffix, 0, {0, 0, suffix.front(), sign}, terms_);
     for (std::size_t index = 0; index < terms_.size(); ++index) {
         std::vector<Word>& terms = terms_[index];
         radixSort(terms, [](Word term) { return term; });

@@ -56,8 +56,11 @@ public:
     };
 
     // The first term of `suffix` with the sign `sign` (Add or Subtract); rests[k-1] is the rest
-    // after k digits.
-    FirstTermSplit(std::span<const Word> suffix, OperatorCode sign, std::vector<Rest> rests);
+    // after k digits. Nothing where the first terms come to more than `maxTerms` values: where
+    // most divisions are exact, a long suffix has so many that its split would not fit the
+    // budget, and building it only to drop it would cost as much as a good part of the search.
+    static std::optional<FirstTermSplit> build(std::span<const Word> suffix, OperatorCode sign,
+                                               std::vector<Rest> rests, std::size_t maxTerms);
 
     // Bit k-1 set: a first term of k digits can lead to `missing`.
     [[nodiscard]] std::uint32_t lengthsReaching(Word missing) const;
@@ -65,6 +68,8 @@ public:
     [[nodiscard]] std::size_t memoryBytes() const;
 
 private:
+    FirstTermSplit(std::vector<std::vector<Word>> terms, std::vector<Rest> rests);
+
     [[nodiscard]] bool lengthReaches(std::size_t index, Word missing) const;
     // Whether a first term of index+1 digits takes `value`: its filter first, then its sorted list.
     [[nodiscard]] bool hasTerm(std::size_t index, Word value) const;

@@ -1,9 +1,10 @@
 #include "search/engine/suffix_answers.h"
 
+#include "search/engine/distinct_states.h"
 #include "search/engine/engine_search.h"
 #include "search/engine/engine_tuning.h"
 #include "search/engine/expression_values.h"
-#include "search/engine/expression_walk.h"
+#include "search/engine/walk_state.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,51 +16,76 @@ namespace {
 using tuning::kMaxListedRest;
 using tuning::kMaxValueTableSuffix;
 
-// Collects every value an expression over a suffix can take, with its first term as it is
-// and negated, in one walk: the negated first term changes the value by minus twice that term.
-// That holds as long as the first term never reaches INT_MIN before a division, where negation
-// and division would not commute; a term of up to 9 digits cannot (its factors of two stay
-// below 2^30), and kMaxValueTableSuffix keeps suffixes with value tables shorter than that.
-class ValueCollector : public WalkHooks {
-public:
-    using Values = std::vector<SuffixValues::Entry>;
+// A walk over a suffix at one digit, and its first term once a + or - has ended it: its length
+// (0 while it runs on) and its value.
+struct ExpressionState {
+    WalkState walk;
+    std::uint32_t firstTermLength;
+    Word firstTerm;
 
-    ValueCollector(std::size_t suffixLength, Values& plus, Values& minus)
-        : suffixLength_(suffixLength)
-        , plus_(plus)
-        , minus_(minus) {}
-    bool leaf(Word value) {
-        const Word negated = firstTermOpen_ ? negate(value) : value - 2 * firstTerm_;
-        const std::uint32_t length = std::uint32_t{1}
-                                     << ((firstTermOpen_ ? suffixLength_ : firstTermLength_) - 1);
-        plus_.push_back({value, length});
-        minus_.push_back({negated, length});
-        return false;
+    bool operator==(const ExpressionState&) const = default;
+    [[nodiscard]] std::size_t hash() const {
+        return hashOf(walk, std::uint64_t{firstTermLength} << 32 | firstTerm);
     }
-    template <typename Descend>
-    bool afterSum(std::size_t start, OperatorCode /*sign*/, Word closed, Descend descend) {
-        if (!firstTermOpen_) {
-            return descend();
-        }
-        firstTermOpen_ = false;
-        firstTerm_ = closed;
-        firstTermLength_ = start;
-        descend();
-        firstTermOpen_ = true;
-        return false;
-    }
+};
 
-private:
+using Values = std::vector<SuffixValues::Entry>;
+
+// The value of every expression over `suffix`, with the length of its first term, found digit by
+// digit over the distinct states: expressions that meet on the same sum, term, number and first
+// term (9+9-9 and 9-9+9, or a product of zeros) go on as one, so an entry stands for one or more
+// expressions. Each step is the walk's: a join always, every other code only after the number
+// closes its term exactly. The first term is walked as it is, into `plus`, and negated, into
+// `minus`, at once: the negated first term changes the value by minus twice that term. That
+// holds as long as the first term never reaches INT_MIN before a division, where negation and
+// division would not commute; a term of up to 9 digits cannot (its factors of two stay below
+// 2^30), and kMaxValueTableSuffix keeps suffixes with value tables shorter than that.
+void collectValues(std::span<const Word> suffix, Values& plus, Values& minus) {
     static_assert(kMaxValueTableSuffix <= 9,
                   "the sign rule above holds for first terms of 9 digits");
-
-    std::size_t suffixLength_;
-    Values& plus_;
-    Values& minus_;
-    bool firstTermOpen_ = true;
-    Word firstTerm_ = 0;
-    std::size_t firstTermLength_ = 0;
-};
+    const std::size_t length = suffix.size();
+    DistinctStates<ExpressionState> level;
+    DistinctStates<ExpressionState> next;
+    level.reset(1);
+    level.add({{0, 0, suffix.front(), OperatorCode::Add}, 0, 0});
+    for (std::size_t last = 0; last < length; ++last) {
+        const bool more = last + 1 < length;
+        if (more) {
+            next.reset(kOperatorCodeCount * level.states().size());
+        } else {
+            plus.reserve(level.states().size());
+            minus.reserve(level.states().size());
+        }
+        for (const auto& [s, firstTermLength, firstTerm] : level.states()) {
+            Word term = 0;
+            const bool closes = closeTerm(s, term);
+            if (!more) {
+                if (closes) {
+                    const Word value = s.closed + term;
+                    const bool open = firstTermLength == 0;
+                    const std::uint32_t lengths = std::uint32_t{1}
+                                                  << ((open ? length : firstTermLength) - 1);
+                    plus.push_back({value, lengths});
+                    minus.push_back({open ? negate(value) : value - 2 * firstTerm, lengths});
+                }
+                continue;
+            }
+            const Word digit = suffix[last + 1];
+            next.add({joined(s, digit), firstTermLength, firstTerm});
+            if (!closes) {
+                continue;
+            }
+            const bool open = firstTermLength == 0;
+            const auto endedLength = open ? static_cast<std::uint32_t>(last + 1) : firstTermLength;
+            const Word ended = open ? term : firstTerm;
+            next.add({{s.closed + term, 0, digit, OperatorCode::Add}, endedLength, ended});
+            next.add({{s.closed + term, 0, digit, OperatorCode::Subtract}, endedLength, ended});
+            next.add({{s.closed, term, digit, OperatorCode::Multiply}, firstTermLength, firstTerm});
+            next.add({{s.closed, term, digit, OperatorCode::Divide}, firstTermLength, firstTerm});
+        }
+        std::swap(level, next);
+    }
+}
 
 } // namespace
 
@@ -72,12 +98,34 @@ SuffixAnswers::SuffixAnswers(std::span<const Word> digits, const EngineSwitches&
         for (Slot& slot : slots_[start]) {
             slot.checked = checked;
             // A value table walks the whole suffix; a split, only the first terms it lists.
-            slot.cost = suffix > kMaxValueTableSuffix ? tuning::powerOf(3, suffix - 1)
-                                                      : tuning::powerOf(5, suffix - 1);
+            slot.cost = suffix > kMaxValueTableSuffix
+                            ? tuning::powerOf(3, suffix - 1)
+                            : tuning::kTableCostPerExpression * tuning::powerOf(5, suffix - 1);
             slot.threshold =
                 switches.buildAnswersAtOnce ? 0 : slot.cost / tuning::kBuildAfterCostDividedBy;
         }
     }
+}
+
+std::uint64_t SuffixAnswers::costOfBuilding(std::size_t start) const {
+    std::uint64_t cost = slots_[start][0].cost;
+    if (digits_.size() - start > kMaxValueTableSuffix) {
+        for (std::size_t rest = start + 1; rest + 1 < digits_.size(); ++rest) {
+            if (!slots_[rest][0].built()) {
+                cost += slots_[rest][0].cost;
+            }
+        }
+    }
+    return cost;
+}
+
+bool SuffixAnswers::paysToBuild(std::size_t start, OperatorCode sign) {
+    Slot& slot = slotFor(start, sign);
+    if (slot.threshold == 0) {
+        return true; // EngineSwitches::buildAnswersAtOnce
+    }
+    slot.threshold = costOfBuilding(start) / tuning::kBuildAfterCostDividedBy;
+    return slot.spent >= slot.threshold;
 }
 
 void SuffixAnswers::build(std::size_t start) {
@@ -86,27 +134,32 @@ void SuffixAnswers::build(std::size_t start) {
     } else {
         buildValueTables(start);
     }
-    built_ += 2;
+    if (slots_[start][0].built()) {
+        built_ += 2;
+    }
+}
+
+void SuffixAnswers::leaveUnchecked(std::size_t start) {
+    for (Slot& slot : slots_[start]) {
+        slot.checked = false;
+    }
 }
 
 void SuffixAnswers::buildValueTables(std::size_t start) {
-    const std::size_t length = digits_.size() - start;
-    ValueCollector::Values plus;
-    ValueCollector::Values minus;
-    plus.reserve(static_cast<std::size_t>(tuning::powerOf(5, length - 1)));
-    minus.reserve(plus.capacity());
-    ValueCollector collector(length, plus, minus);
     const std::span<const Word> suffix = digits_.subspan(start);
-    ExpressionWalk<ValueCollector>(suffix, collector)
-        .run({0, 0, suffix.front(), OperatorCode::Add});
-    const std::size_t bits = tuning::bitsPerValue(length);
+    const std::size_t bits = tuning::bitsPerValue(suffix.size());
+    Values plus;
+    Values minus;
+    collectValues(suffix, plus, minus);
     slots_[start][0].values.emplace(plus, bits);
     slots_[start][1].values.emplace(minus, bits);
     memoryBytes_ += slots_[start][0].values->memoryBytes() + slots_[start][1].values->memoryBytes();
 }
 
 // The rests after each first term are the shorter suffixes, whose value tables or splits are built
-// first where they are not yet.
+// first where they are not yet. How much a split takes depends on how many of its first terms
+// divide exactly, so one that would take the tables past their budget is dropped, and its suffix
+// (with every longer one, whose splits would rest on it) is left unchecked.
 void SuffixAnswers::buildSplits(std::size_t start) {
     const std::size_t length = digits_.size();
     std::vector<FirstTermSplit::Rest> rests(length - start);
@@ -119,6 +172,10 @@ void SuffixAnswers::buildSplits(std::size_t start) {
         if (digits.size() >= 2) {
             if (!slots_[rest][0].built()) {
                 build(rest);
+            }
+            if (!slots_[rest][0].built()) {
+                leaveUnchecked(start);
+                return;
             }
             if (slots_[rest][0].split) {
                 r.answers =
@@ -140,11 +197,25 @@ void SuffixAnswers::buildSplits(std::size_t start) {
         }
     }
     const std::span<const Word> suffix = digits_.subspan(start);
-    for (const OperatorCode sign : {OperatorCode::Add, OperatorCode::Subtract}) {
-        Slot& slot = slotFor(start, sign);
-        slot.split.emplace(suffix, sign, rests);
-        memoryBytes_ += slot.split->memoryBytes();
+    const std::size_t room = tuning::kTableMemoryBudget - tuning::kSubtreeTableBytes;
+    // Each first term takes a word in its split at least.
+    const auto maxTerms = [&](std::size_t taken) {
+        return taken < room ? (room - taken) / sizeof(Word) : 0;
+    };
+    std::optional<FirstTermSplit> plus =
+        FirstTermSplit::build(suffix, OperatorCode::Add, rests, maxTerms(memoryBytes_));
+    std::optional<FirstTermSplit> minus;
+    if (plus) {
+        minus = FirstTermSplit::build(suffix, OperatorCode::Subtract, std::move(rests),
+                                      maxTerms(memoryBytes_ + plus->memoryBytes()));
     }
+    if (!minus || memoryBytes_ + plus->memoryBytes() + minus->memoryBytes() > room) {
+        leaveUnchecked(start);
+        return;
+    }
+    memoryBytes_ += plus->memoryBytes() + minus->memoryBytes();
+    slots_[start][0].split = std::move(plus);
+    slots_[start][1].split = std::move(minus);
 }
 
 } // namespace digitry::detail

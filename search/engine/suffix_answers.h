@@ -49,7 +49,7 @@ public:
         if (!slot.checked) {
             return {SuffixAnswer::Kind::Unchecked};
         }
-        if (!slot.built() && slot.spent >= slot.threshold) {
+        if (!slot.built() && slot.spent >= slot.threshold && paysToBuild(start, sign)) {
             build(start);
         }
         if (!slot.built()) {
@@ -93,6 +93,12 @@ private:
     }
     // Both signs of the suffix at `start`; they take one walk together.
     void build(std::size_t start);
+    // Whether what the walk spent without them pays for everything their building would build
+    // now (a split builds the answers of its rests first); if not, the threshold is raised to it.
+    bool paysToBuild(std::size_t start, OperatorCode sign);
+    [[nodiscard]] std::uint64_t costOfBuilding(std::size_t start) const;
+    // No answers for the suffix at `start`, now or later: its split would not fit the budget.
+    void leaveUnchecked(std::size_t start);
     void buildValueTables(std::size_t start);
     void buildSplits(std::size_t start);
     [[nodiscard]] static std::uint32_t lengthsIn(const Slot& slot, Word missing) {

@@ -23,8 +23,8 @@ public:
         std::uint32_t lengths;
     };
 
-    // `expressions` holds one entry for each expression, in any order; `bitsPerValue` sizes the
-    // bitmap in front.
+    // `expressions` holds an entry for each expression, or one for several with the same value
+    // and length, in any order; `bitsPerValue` sizes the bitmap in front.
     SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue);
 
     // Bit k-1 set: an expression whose first term takes k digits has the value `value`; 0: no

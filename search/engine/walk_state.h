@@ -14,6 +14,8 @@ struct WalkState {
     // How the number enters its term once it is complete: Add or Subtract starts a term with
     // it, Multiply or Divide applies it to the factor. Never Join.
     OperatorCode pending = OperatorCode::Add;
+
+    bool operator==(const WalkState&) const = default;
 };
 
 // The value of the term that the complete current number ends; false for an inexact division.

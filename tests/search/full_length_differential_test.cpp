@@ -130,13 +130,15 @@ TEST(DepthFirstSearch, FourteenDigitsAreSearched) {
     EXPECT_EQ(sink.lines, std::vector<std::string>{"12345678901234 = 1942892530"});
 }
 
-// The slowest 14-digit inputs known, both without a solution (the second found by the
-// benchmark's adversarial search): the eager setting must really build answers (or the
-// differential rows would not test them), and every setting must keep its tables within the
-// budget.
+// The slowest 14-digit inputs known, all without a solution (the second found by the
+// benchmark's adversarial search; the third, by annealing on time, whose first terms divide
+// exactly so often that a split of its 12-digit suffix would take the tables past the budget):
+// the eager setting must really build answers (or the differential rows would not test them),
+// and every setting must keep its tables within the budget.
 TEST(SearchStatistics, AnswersAreBuiltAndTablesStayWithinBudget) {
     for (const SearchRequest& request : {SearchRequest{-973407309, "", "63988422121243", 0},
-                                         SearchRequest{1093559059, "", "84264421242466", 0}}) {
+                                         SearchRequest{1093559059, "", "84264421242466", 0},
+                                         SearchRequest{2044308544, "", "98733696426993", 0}}) {
         SearchStatistics plain;
         testing::RecordingSink sink;
         engineSearch(request, sink, testing::kUnpruned.switches, &plain);
