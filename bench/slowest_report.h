@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -16,9 +17,8 @@ namespace digitry::bench {
 inline void printTenSlowest(const std::vector<Input>& candidates) {
     std::vector<std::pair<double, Input>> timed;
     timed.reserve(candidates.size());
-    for (const Input& input : candidates) {
-        timed.emplace_back(engineSeconds(input, 5), input);
-    }
+    std::transform(candidates.begin(), candidates.end(), std::back_inserter(timed),
+                   [](const Input& input) { return std::pair(engineSeconds(input, 5), input); });
     const std::size_t shown = std::min<std::size_t>(10, timed.size());
     std::partial_sort(timed.begin(), timed.begin() + static_cast<std::ptrdiff_t>(shown),
                       timed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

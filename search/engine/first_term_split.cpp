@@ -74,8 +74,9 @@ std::optional<FirstTermSplit> FirstTermSplit::build(std::span<const Word> suffix
     return FirstTermSplit(std::move(terms), std::move(rests));
 }
 
-FirstTermSplit::FirstTermSplit(std::vector<std::vector<Word>> terms, std::vector<Rest> rests)
-    : terms_(std::move(terms))
+FirstTermSplit::FirstTermSplit(std::vector<std::vector<Word>> termsByLength,
+                               std::vector<Rest> rests)
+    : terms_(std::move(termsByLength))
     , termSets_(terms_.size())
     , rests_(std::move(rests))
     , answers_(std::size_t{1} << kLogSplitAnswers) {

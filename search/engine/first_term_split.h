@@ -68,7 +68,7 @@ public:
     [[nodiscard]] std::size_t memoryBytes() const;
 
 private:
-    FirstTermSplit(std::vector<std::vector<Word>> terms, std::vector<Rest> rests);
+    FirstTermSplit(std::vector<std::vector<Word>> termsByLength, std::vector<Rest> rests);
 
     [[nodiscard]] bool lengthReaches(std::size_t index, Word missing) const;
     // Whether a first term of index+1 digits takes `value`: its filter first, then its sorted list.
