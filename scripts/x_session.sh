@@ -2,9 +2,10 @@
 # no fixed pauses, each wait ends as soon as what it waits for is there. Sourced by bash.
 # shellcheck shell=bash
 
-# Waits until a window manager runs on the display (it sets _NET_SUPPORTING_WM_CHECK).
+# Waits until a window manager runs on the display (it sets _NET_SUPPORTING_WM_CHECK), up to
+# 30 seconds: on a machine busy with a parallel test run openbox has taken more than ten.
 wait_for_window_manager() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done

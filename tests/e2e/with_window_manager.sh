@@ -13,5 +13,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
         openbox --sm-disable >/dev/null 2>&1 &
         manager=$!
         trap "kill $manager 2>/dev/null || true" EXIT
-        wait_for_window_manager
+        wait_for_window_manager || exit 1
         "$@"' _ "$root" "$@"
