@@ -5,6 +5,7 @@
 // measured time instead.
 //
 //   adversarial_search [--seconds N] [--seed N]
+#include "adversary_options.h"
 #include "input_mutation.h"
 #include "random_inputs.h"
 #include "search_timing.h"
@@ -13,8 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -30,15 +29,7 @@ using digitry::bench::mutated;
 } // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 60;
-    unsigned seed = 20261222;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0) {
-            seconds = std::atof(argv[i + 1]);
-        } else if (std::strcmp(argv[i], "--seed") == 0) {
-            seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-        }
-    }
+    const auto [seconds, seed] = digitry::bench::adversaryOptions(argc, argv, 20261222);
     std::mt19937 random(seed);
     std::map<Input, std::uint64_t> seen;
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);

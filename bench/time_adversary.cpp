@@ -7,6 +7,7 @@
 // may take different paths.
 //
 //   time_adversary [--seconds N] [--seed N]
+#include "adversary_options.h"
 #include "input_mutation.h"
 #include "search_timing.h"
 #include "slowest_report.h"
@@ -15,8 +16,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <map>
 #include <random>
@@ -81,15 +80,7 @@ Input structuredStart(std::mt19937& random) {
 } // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 60;
-    unsigned seed = 20261224;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0) {
-            seconds = std::atof(argv[i + 1]);
-        } else if (std::strcmp(argv[i], "--seed") == 0) {
-            seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-        }
-    }
+    const auto [seconds, seed] = digitry::bench::adversaryOptions(argc, argv, 20261224);
     printKnownHard();
 
     std::mt19937 random(seed);
