@@ -11,17 +11,18 @@ offered=$(mktemp)
 trap 'zpty -d shell 2>/dev/null; rm -f $offered' EXIT
 fail=0
 
-# Sends one line of input and waits until the shell has run it.
+# Sends one line of input and waits until the shell has run it. The quotes keep the mark
+# out of the echoed line, so only the shell's output of it matches.
 typeset -i marks=0
 run() {
     (( ++marks ))
-    zpty -w shell "$1; print MARK$marks-DONE"
+    zpty -w shell "$1; print MARK$marks-'DONE'"
     local seen
-    zpty -r shell seen "*MARK$marks-DONE*MARK$marks-DONE*"
+    zpty -r shell seen "*MARK$marks-DONE*"
 }
 
 zpty shell zsh -f -i
-run "PS1='> '; fpath=($folder \$fpath); autoload -Uz compinit; compinit -u -D"
+run "bindkey -e; PS1='> '; fpath=($folder \$fpath); autoload -Uz compinit; compinit -u -D"
 run "compadd() { local -a found; builtin compadd -O found \"\$@\"; print -rl -- \$found >> $offered; builtin compadd \"\$@\" }"
 
 # expect WANT LINE: the candidates a Tab at the end of LINE offers, sorted, one space apart
@@ -29,7 +30,10 @@ expect() {
     local want=$1 line=$2
     : >$offered
     zpty -w -n shell "$line"$'\t'
-    run $'\C-u'"true" # the Tab's completion runs before the line is killed
+    # The Tab's completion runs before the line is killed. Not with Ctrl-U: keys typed
+    # before zle has the terminal meet its line discipline, where Ctrl-U kills the line
+    # (Tab included) before zsh ever reads it.
+    run $'\C-a\C-k'"true"
     local got=${(j: :)${(ou)${(f)"$(<$offered)"}}}
     if [[ $got != $want ]]; then
         print -ru2 -- "FAIL: '$line<Tab>' offered '$got', expected '$want'"
