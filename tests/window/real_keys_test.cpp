@@ -14,21 +14,90 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <vector>
+#include <xcb/xcb.h>
 
 using digitry::window::TForm1;
+
+namespace {
+
+// A keysym put on a key that has none, on the display's own keyboard, for as long as it lives.
+// A key bound only for the moment of typing (as xdotool binds a character the layout lacks)
+// may be read back unbound by a program that reads the keyboard's new map late; one bound for
+// the whole row is there whenever the program reads it.
+constexpr xcb_keysym_t kArabicIndicThree = 0x1000663; // U+0663 as a keysym
+
+class SpareKeyBinding {
+public:
+    explicit SpareKeyBinding(xcb_keysym_t keysym)
+        : connection_(xcb_connect(nullptr, nullptr)) {
+        if (xcb_connection_has_error(connection_) != 0) {
+            return;
+        }
+        const xcb_setup_t* setup = xcb_get_setup(connection_);
+        const xcb_keycode_t first = setup->min_keycode;
+        const int count = setup->max_keycode - first + 1;
+        xcb_get_keyboard_mapping_reply_t* map = xcb_get_keyboard_mapping_reply(
+            connection_, xcb_get_keyboard_mapping(connection_, first, count), nullptr);
+        if (map == nullptr) {
+            return;
+        }
+        perKey_ = map->keysyms_per_keycode;
+        const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(map);
+        for (int key = count - 1; key >= 0 && keycode_ == 0; --key) {
+            const xcb_keysym_t* own = keysyms + key * perKey_;
+            if (std::all_of(own, own + perKey_, [](xcb_keysym_t sym) { return sym == 0; })) {
+                keycode_ = static_cast<xcb_keycode_t>(first + key);
+            }
+        }
+        free(map);
+        // Unshifted and shifted alike.
+        bind({keysym, keysym});
+    }
+    ~SpareKeyBinding() {
+        bind({});
+        xcb_disconnect(connection_);
+    }
+    SpareKeyBinding(const SpareKeyBinding&) = delete;
+    SpareKeyBinding& operator=(const SpareKeyBinding&) = delete;
+
+    bool bound() const { return keycode_ != 0; }
+
+private:
+    void bind(std::vector<xcb_keysym_t> keysyms) {
+        if (keycode_ == 0) {
+            return;
+        }
+        keysyms.resize(perKey_, 0);
+        xcb_change_keyboard_mapping(connection_, 1, keycode_, perKey_, keysyms.data());
+        // A round trip: the server has made the change before anyone types.
+        free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    }
+
+    xcb_connection_t* connection_;
+    xcb_keycode_t keycode_ = 0;
+    std::uint8_t perKey_ = 0;
+};
+
+} // namespace
 
 class RealKeysTest : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void typedIntoSourceDigits_data();
     void typedIntoSourceDigits();
 
 private:
     std::unique_ptr<TForm1> form_;
+    std::unique_ptr<SpareKeyBinding> arabicIndicThree_;
     int beeps_ = 0;
 };
 
@@ -39,6 +108,12 @@ void RealKeysTest::initTestCase() {
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
              "xdotool is not installed");
     digitry::window::setBeepForTesting([this] { ++beeps_; });
+    arabicIndicThree_ = std::make_unique<SpareKeyBinding>(kArabicIndicThree);
+    QVERIFY2(arabicIndicThree_->bound(), "no spare key for the Arabic-Indic three");
+}
+
+void RealKeysTest::cleanupTestCase() {
+    arabicIndicThree_.reset();
 }
 
 void RealKeysTest::cleanup() {
@@ -62,12 +137,10 @@ void RealKeysTest::typedIntoSourceDigits_data() {
                                << "99990" << 0;
     QTest::newRow("letter") << QStringList{QStringLiteral("type"), QStringLiteral("a0")} << "999990"
                             << 1;
-    // No key of the server's layout has it, so xdotool maps it onto a spare key for the
-    // moment of typing; the delay gives the program time to read that mapping first.
+    // No key of the server's layout has it; the test has put it on a spare key.
     QTest::newRow("Arabic-Indic three")
-        << QStringList{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("1000"),
-                       QString::fromUtf8("\xd9\xa3"
-                                         "0")}
+        << QStringList{QStringLiteral("key"), QStringLiteral("U0663"), QStringLiteral("type"),
+                       QStringLiteral("0")}
         << "999990" << 1;
     QTest::newRow("enter") << QStringList{QStringLiteral("key"), QStringLiteral("Return"),
                                           QStringLiteral("type"), QStringLiteral("0")}
