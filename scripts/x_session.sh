@@ -33,13 +33,17 @@ settle() {
     done
 }
 
-# Waits until window $1 looks different from the picture $2 (up to five seconds).
+# Waits until window $1 differs from the picture $2 in more than $4 pixels (default 0), up to
+# 15 seconds; leaves the last picture in $3/changed.png. A window can change in steps (a list
+# that fills line by line while the search runs), and a step can hold still for longer than
+# settle looks: wait for as much change as is wanted, not for the first.
 wait_for_change() {
-    local window=$1 before=$2 work=$3
-    for _ in $(seq 50); do
+    local window=$1 before=$2 work=$3 more_than=${4:-0} changed end=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$end" ]; do
         sleep 0.1
         import -window "$window" "$work/changed.png"
-        compare -metric AE "$before" "$work/changed.png" null: 2>/dev/null || return 0
+        changed=$(compare -metric AE "$before" "$work/changed.png" null: 2>&1) && continue
+        [[ "${changed%% *}" =~ ^[0-9]+$ ]] && [ "${changed%% *}" -gt "$more_than" ] && return 0
     done
     return 1
 }

@@ -24,13 +24,18 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(wait_for_window Digitry) || fail "no window titled Digitry appeared"
 [ "$(xdotool getwindowname "$window")" = "Digitry" ] || fail "wrong window title"
 
-# Focus starts in the help text; Tab reaches Solve, Space presses it.
+# Focus starts in the help text; Tab reaches Solve, Space presses it. Each key is waited for
+# by what it changes on the screen, so that the picture before Solve has Solve's focus in it.
 xdotool windowfocus --sync "$window"
+settle "$window" "$work"
+cp "$work/last.png" "$work/start.png"
 xdotool key Tab
+wait_for_change "$window" "$work/start.png" "$work" || fail "the focus did not move on Tab"
 settle "$window" "$work"
 cp "$work/last.png" "$work/before.png"
 xdotool key space
-wait_for_change "$window" "$work/before.png" "$work" || fail "the window did not change after Solve"
+# The list's twenty lines are well over 1000 pixels; the first few are not.
+wait_for_change "$window" "$work/before.png" "$work" 1000 || true
 settle "$window" "$work"
 changed=$(compare -metric AE "$work/before.png" "$work/last.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 1000 ] || fail "the solution list did not fill (changed pixels: $changed)"
