@@ -52,7 +52,11 @@ void moveInside(QWidget& window, QPoint stored) {
 }
 
 // Places the window when it is first shown, and once more when the window manager's frame
-// around it is known, which is a little later: the frame is added after the window is mapped.
+// around it is known, which is later: the frame is added after the window is mapped, within a
+// few tenths of a second, or seconds on a busy machine. The window is looked at on a short poll
+// after it shows and at each move, resize and activation that follows, whenever it comes: a
+// window manager that frames a window also moves it into the frame and activates it. Without
+// one (or on the offscreen platform) no frame ever comes, and the first placement stands.
 class PlaceWhenFramed final : public QObject {
 public:
     PlaceWhenFramed(QWidget& window, QPoint stored)
@@ -66,26 +70,40 @@ public:
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Show && !poll_.isActive()) {
-            moveInside(window_, stored_);
-            polls_ = 0;
-            poll_.start();
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!shown_) {
+                shown_ = true;
+                moveInside(window_, stored_);
+                poll_.start();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (shown_) {
+                check();
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    // A window manager frames a window within a few tenths of a second; without one (or on
-    // the offscreen platform) no frame ever comes, and the first placement stands.
     static constexpr int kPollMilliseconds = 20;
     static constexpr int kPolls = 150;
 
     void check() {
         if (!frameMargins(window_).isNull()) {
+            // Once only: the move below is itself a move, and later ones are the user's.
+            window_.removeEventFilter(this);
+            poll_.stop();
             moveInside(window_, stored_);
             deleteLater();
         } else if (++polls_ >= kPolls) {
-            deleteLater();
+            poll_.stop();
         }
     }
 
@@ -93,6 +111,7 @@ private:
     QPoint stored_;
     QTimer poll_;
     int polls_ = 0;
+    bool shown_ = false;
 };
 
 } // namespace
