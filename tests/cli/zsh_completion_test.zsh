@@ -22,8 +22,8 @@ run() {
 }
 
 zpty shell zsh -f -i
-run "bindkey -e; PS1='> '; fpath=($folder \$fpath); autoload -Uz compinit; compinit -u -D"
-run "compadd() { local -a found; builtin compadd -O found \"\$@\"; print -rl -- \$found >> $offered; builtin compadd \"\$@\" }"
+run "bindkey -e; PS1='> '; fpath=(${(q)folder} \$fpath); autoload -Uz compinit; compinit -u -D"
+run "compadd() { local -a found; builtin compadd -O found \"\$@\"; print -rl -- \$found >> ${(q)offered}; builtin compadd \"\$@\" }"
 
 # expect WANT LINE: the candidates a Tab at the end of LINE offers, sorted, one space apart
 expect() {
