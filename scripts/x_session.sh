@@ -13,9 +13,11 @@ wait_for_window_manager() {
     return 1
 }
 
-# Prints the id of the first visible window titled exactly $1, waiting up to 20 seconds.
+# Prints the id of the first visible window titled exactly $1, waiting up to 30 seconds: with
+# a window manager, the window shows when the manager maps it, and a manager on a busy machine
+# can take as long as it takes to come up (see wait_for_window_manager).
 wait_for_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
 # Waits until two pictures of window $1 taken a moment apart are the same; leaves the last in
