@@ -45,7 +45,9 @@ wait_for_change() {
         sleep 0.1
         import -window "$window" "$work/changed.png"
         changed=$(compare -metric AE "$before" "$work/changed.png" null: 2>&1) && continue
-        [[ "${changed%% *}" =~ ^[0-9]+$ ]] && [ "${changed%% *}" -gt "$more_than" ] && return 0
+        # No count (pictures of different sizes): a change all the same.
+        [[ "${changed%% *}" =~ ^[0-9]+$ ]] || return 0
+        [ "${changed%% *}" -gt "$more_than" ] && return 0
     done
     return 1
 }
