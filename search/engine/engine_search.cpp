@@ -48,13 +48,16 @@ public:
 
     template <typename Descend>
     bool afterSum(std::size_t start, OperatorCode sign, Word closed, Descend descend) {
+        if (term_.inRoot() && !rootNarrowed_ && !narrowRoot(start - 1)) {
+            return false;
+        }
         // The rest must add up to what is still missing from the target.
         const Word missing = target_ - closed;
         if (counts_ != nullptr && counts_->covers(start)) {
             output_.addCounted(counts_->count(start, sign, missing));
             return false;
         }
-        const SuffixAnswer answer = answers_.answerFor(start, sign, missing);
+        const SuffixAnswer answer = answers_.answerFor(start, sign, missing, nodes_);
         switch (answer.kind) {
         case SuffixAnswer::Kind::Lengths:
             return answer.lengths != 0 && term_.within(start, answer.lengths, descend);
@@ -67,6 +70,27 @@ public:
         const bool stop = term_.within(start, TermLengths::kAny, descend);
         answers_.spentWithout(start, sign, nodes_ - before);
         return stop;
+    }
+
+    // The first term is entered once, before anything has been spent, so it cannot wait for its
+    // answers as the other terms do: it asks for them at each + or - that ends it, until they
+    // pay, and from then on walks only the lengths they allow, those walked so far and the rest.
+    // False where the term may not end at `gap` after all. Sound as every cut is (see visit):
+    // the lengths are exact, whenever they are applied.
+    bool narrowRoot(std::size_t gap) {
+        const SuffixAnswer answer = answers_.answerFor(0, OperatorCode::Add, target_, nodes_);
+        switch (answer.kind) {
+        case SuffixAnswer::Kind::Lengths:
+            term_.narrowRoot(answer.lengths);
+            rootNarrowed_ = true;
+            return term_.mayEnd(gap);
+        case SuffixAnswer::Kind::Unchecked:
+            rootNarrowed_ = true;
+            return true;
+        case SuffixAnswer::Kind::NotYet:
+            break;
+        }
+        return true;
     }
 
     [[nodiscard]] bool mayEndTerm(std::size_t gap) const { return term_.mayEnd(gap); }
@@ -138,6 +162,7 @@ private:
     SuffixCounts* counts_; // only when counting in bulk: short suffixes are counted, not walked
     bool pruning_; // off: no cut after a zero term and no subtree table (the answers are off too)
     TermLengths term_;
+    bool rootNarrowed_ = false; // the first term's answers are applied, or it is unchecked
     SubtreeCounts walked_;
     std::uint64_t nodes_ = 0;
 };

@@ -31,15 +31,14 @@ constexpr std::size_t bitsPerValue(std::size_t suffixLength) {
     return suffixLength <= 6 ? 64 : 16;
 }
 
-// Suffixes that start at one of the first digits are not checked: the top gaps have so few
-// nodes that what a check would save is less than what it costs. With 4, the terms that start at
-// digit 3 were a third of the nodes on the hardest inputs; with 1 or 2, the first-term splits of
-// the 12- and 13-digit suffixes cost as much as they saved (instruction counts under callgrind).
-// Since the splits collect their terms over distinct states, 2 took a quarter fewer
-// instructions on the hardest inputs then known, but annealing on time found others that took a
-// tenth more, and some whose 12-digit split would not fit the memory budget: the worst of all
-// was no better.
-inline constexpr std::size_t kUncheckedPrefix = 3;
+// Every suffix is checked, the whole digits (the first term) too. The suffixes that start at one
+// of the first digits are entered only a few times (the one after the first digit once per sign),
+// so their answers are built once the whole search has spent enough, not only below them; and,
+// priced by the first terms their splits keep (up to the rests short enough to list) rather than
+// by all of them, they are built early in a long search. Left unchecked, as they were, their terms
+// were 60 % of the time on the hardest inputs; priced so, the suffixes further on were built in
+// capped searches that ended soon after, and made them slower.
+inline constexpr std::size_t kRarelyEnteredPrefix = 3;
 
 // Building the answers of a suffix costs about one walk over it (a split, one walk over its first
 // terms, and the building of its rests that have no answers yet), so they are built only once the
@@ -60,6 +59,14 @@ inline constexpr std::size_t kMaxListedRest = 4;
 // Bits per value of the bitmaps in front of a split's sorted first terms, which are few beside
 // a suffix's values.
 inline constexpr std::size_t kBitsPerTerm = 32;
+// A split keeps the values of its first terms up to the length whose rest is short enough to
+// list; longer ones it keeps while a length has at most this many values, and answers the others
+// backwards from their last number.
+inline constexpr std::size_t kMaxKeptBackwardTerms = 2187;
+// Going backwards over a last number of 2^k times an odd number, a split tries the 2^k values the
+// term before it may have had, up to 2^this; past that (a number such as 8192 at the end) it
+// answers "maybe".
+inline constexpr unsigned kMaxBackwardTwos = 10;
 // Answers a split remembers (by value, a table of 2^this), since the splits of the suffixes
 // before it ask it about the same values again and again.
 inline constexpr unsigned kLogSplitAnswers = 10;

@@ -19,7 +19,8 @@ namespace digitry::detail {
 // over the first term, k digits long with one of its values T, and asks whether the rest after it
 // can add what T leaves missing. The rest is a shorter suffix, looked up in its value table (or
 // its own split); where the rest has fewer values than the term (a long first term), its values
-// are listed instead and the term's values searched for each. Exact, as its parts are.
+// are listed instead and the term's values searched for each. Exact, as its parts are, but for
+// one "maybe" (see productOf), which costs only time.
 class FirstTermSplit {
 public:
     // The rest after a first term of k digits, and how it answers what it can add.
@@ -68,16 +69,27 @@ public:
     [[nodiscard]] std::size_t memoryBytes() const;
 
 private:
-    FirstTermSplit(std::vector<std::vector<Word>> termsByLength, std::vector<Rest> rests);
+    FirstTermSplit(std::span<const Word> suffix, OperatorCode sign, std::size_t keptLengths,
+                   std::vector<std::vector<Word>> termsByLength, std::vector<Rest> rests);
 
     [[nodiscard]] bool lengthReaches(std::size_t index, Word missing) const;
-    // Whether a first term of index+1 digits takes `value`: its filter first, then its sorted list.
+    // Whether a first term of index+1 digits takes `value`: its filter and sorted list where the
+    // length is kept, and backwards from its last number where it is not.
     [[nodiscard]] bool hasTerm(std::size_t index, Word value) const;
-    static bool looksUpTerms(const Rest& rest, const std::vector<Word>& terms);
+    [[nodiscard]] bool endsIn(std::size_t index, Word value) const;
+    [[nodiscard]] bool productOf(std::size_t index, Word factor, Word value) const;
+    [[nodiscard]] bool quotientOf(std::size_t index, Word divisor, Word value) const;
+    // Whether the query for a first term of index+1 digits runs over the rest's listed values and
+    // looks the term up, rather than over the term's values.
+    [[nodiscard]] bool looksUpTerms(std::size_t index) const;
 
-    // The values of a first term of k digits at k-1, as a list where the query runs over them
-    // and behind a filter where it looks them up (a term running to the end, or one whose rest is
-    // listed and shorter).
+    std::span<const Word> suffix_;
+    OperatorCode sign_;
+    // The values of a first term of k digits at k-1, for the first keptLengths_ lengths, each
+    // sorted and behind a filter. The longer terms, whose rests are short enough to list, are not
+    // kept (there are up to 3^(k-1) of them, the most of a long suffix's split): a query asks
+    // whether a term takes a value by going back over its last number to a kept length.
+    std::size_t keptLengths_;
     std::vector<std::vector<Word>> terms_;
     std::vector<std::optional<ValueFilter>> termSets_;
     std::vector<Rest> rests_;

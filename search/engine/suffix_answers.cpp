@@ -92,14 +92,19 @@ void collectValues(std::span<const Word> suffix, Values& plus, Values& minus) {
 SuffixAnswers::SuffixAnswers(std::span<const Word> digits, const EngineSwitches& switches)
     : digits_(digits)
     , slots_(digits.size()) {
-    for (std::size_t start = 1; start < digits.size(); ++start) {
+    for (std::size_t start = 0; start < digits.size(); ++start) {
         const std::size_t suffix = digits.size() - start;
-        const bool checked = switches.pruning && suffix >= 2 && start >= tuning::kUncheckedPrefix;
+        const bool checked = switches.pruning && suffix >= 2;
+        const bool rarelyEntered = start < tuning::kRarelyEnteredPrefix;
         for (Slot& slot : slots_[start]) {
             slot.checked = checked;
-            // A value table walks the whole suffix; a split, only the first terms it lists.
+            // A value table walks the whole suffix; a split, the first terms it keeps (see
+            // tuning::kRarelyEnteredPrefix for why the others are priced at all of them).
+            const std::size_t splitLevels =
+                rarelyEntered ? suffix - kMaxListedRest - 1 : suffix - 1;
+            slot.rarelyEntered = rarelyEntered;
             slot.cost = suffix > kMaxValueTableSuffix
-                            ? tuning::powerOf(3, suffix - 1)
+                            ? tuning::powerOf(3, splitLevels)
                             : tuning::kTableCostPerExpression * tuning::powerOf(5, suffix - 1);
             slot.threshold =
                 switches.buildAnswersAtOnce ? 0 : slot.cost / tuning::kBuildAfterCostDividedBy;
@@ -119,13 +124,13 @@ std::uint64_t SuffixAnswers::costOfBuilding(std::size_t start) const {
     return cost;
 }
 
-bool SuffixAnswers::paysToBuild(std::size_t start, OperatorCode sign) {
+bool SuffixAnswers::paysToBuild(std::size_t start, OperatorCode sign, std::uint64_t spent) {
     Slot& slot = slotFor(start, sign);
     if (slot.threshold == 0) {
         return true; // EngineSwitches::buildAnswersAtOnce
     }
     slot.threshold = costOfBuilding(start) / tuning::kBuildAfterCostDividedBy;
-    return slot.spent >= slot.threshold;
+    return spent >= slot.threshold;
 }
 
 void SuffixAnswers::build(std::size_t start) {

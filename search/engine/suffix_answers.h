@@ -5,6 +5,7 @@
 #include "search/engine/suffix_values.h"
 #include "search/operator_code.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,12 +45,17 @@ public:
     // suffix can add. Where its answers would not pay yet, the walk should say what it spent
     // without them (spentWithout). Asked at every + and - of the walk, so it and the two below
     // are inline.
-    SuffixAnswer answerFor(std::size_t start, OperatorCode sign, Word missing) {
+    // For a suffix near the start, `walked`, the choices the whole search has made so far, counts
+    // as spent as well: it is entered only a few times (the one after the first digit once per
+    // sign), so what was spent below it would come too late (tuning::kRarelyEnteredPrefix).
+    SuffixAnswer answerFor(std::size_t start, OperatorCode sign, Word missing,
+                           std::uint64_t walked = 0) {
         const Slot& slot = slotFor(start, sign);
         if (!slot.checked) {
             return {SuffixAnswer::Kind::Unchecked};
         }
-        if (!slot.built() && slot.spent >= slot.threshold && paysToBuild(start, sign)) {
+        const std::uint64_t spent = slot.rarelyEntered ? std::max(slot.spent, walked) : slot.spent;
+        if (!slot.built() && spent >= slot.threshold && paysToBuild(start, sign, spent)) {
             build(start);
         }
         if (!slot.built()) {
@@ -80,6 +86,7 @@ private:
         std::optional<SuffixValues> values;
         std::optional<FirstTermSplit> split; // instead, for the longest suffixes
         bool checked = false;
+        bool rarelyEntered = false;  // what the whole search spent counts (answerFor)
         std::uint64_t cost = 0;      // what building them takes, in leaves walked
         std::uint64_t threshold = 0; // build once this much has been spent without them
         std::uint64_t spent = 0;     // choices walked below this suffix without them
@@ -95,7 +102,7 @@ private:
     void build(std::size_t start);
     // Whether what the walk spent without them pays for everything their building would build
     // now (a split builds the answers of its rests first); if not, the threshold is raised to it.
-    bool paysToBuild(std::size_t start, OperatorCode sign);
+    bool paysToBuild(std::size_t start, OperatorCode sign, std::uint64_t spent);
     [[nodiscard]] std::uint64_t costOfBuilding(std::size_t start) const;
     // No answers for the suffix at `start`, now or later: its split would not fit the budget.
     void leaveUnchecked(std::size_t start);

@@ -23,6 +23,11 @@ public:
         return (lengths_ >> (gap - start_ + 1)) != 0;
     }
 
+    // Whether the term being built is the first, outside every within().
+    [[nodiscard]] bool inRoot() const { return depth_ == 0; }
+    // Only in the first term: from now on it may take only `lengths` too.
+    void narrowRoot(std::uint32_t lengths) { lengths_ &= lengths; }
+
     // Runs the walk of a term that starts at digit `start` and may take `lengths` (bit k-1: k
     // digits), then restores the term around it.
     template <typename Descend>
@@ -31,7 +36,9 @@ public:
         const std::uint32_t outerLengths = lengths_;
         start_ = start;
         lengths_ = lengths;
+        ++depth_;
         const bool stop = descend();
+        --depth_;
         start_ = outerStart;
         lengths_ = outerLengths;
         return stop;
@@ -40,6 +47,7 @@ public:
 private:
     std::size_t start_ = 0;        // first digit of the term being built
     std::uint32_t lengths_ = kAny; // bit k-1: it may end after k digits
+    std::size_t depth_ = 0;        // terms entered by within() and not yet left
 };
 
 } // namespace digitry::detail

@@ -5,7 +5,6 @@
 // evaluated by the literal reference, for both the value tables and the first-term splits.
 #include "search/digit_text.h"
 #include "search/engine/engine_search.h"
-#include "search/engine/engine_tuning.h"
 #include "search/engine/suffix_answers.h"
 #include "search/reference/literal_search.h"
 
@@ -50,7 +49,7 @@ TEST_P(SuffixAnswersOf, AreExactForEveryValue) {
     const std::vector<Word> digits = DigitText(text).values();
     const EngineSwitches eager{.pruning = true, .buildAnswersAtOnce = true};
     SuffixAnswers answers(digits, eager);
-    for (std::size_t start = tuning::kUncheckedPrefix; start + 2 <= digits.size(); ++start) {
+    for (std::size_t start = 0; start + 2 <= digits.size(); ++start) {
         for (const OperatorCode sign : {OperatorCode::Add, OperatorCode::Subtract}) {
             const std::map<Word, std::uint32_t> expected = everyValue(text.substr(start), sign);
             const auto lengthsOf = [&](Word value) {
