@@ -39,6 +39,14 @@ constexpr std::size_t bitsPerValue(std::size_t suffixLength) {
 // were 60 % of the time on the hardest inputs; priced so, the suffixes further on were built in
 // capped searches that ended soon after, and made them slower.
 inline constexpr std::size_t kRarelyEnteredPrefix = 3;
+// What each first term that the split of such a suffix keeps costs, in choices of the walk: its
+// collecting over distinct states, its sorting and its share of the rests the split builds first.
+// Their answers are built only once the whole search has spent all of what they cost, not a
+// quarter (kBuildAfterCostDividedBy): built at a quarter of a price of one, random capped
+// searches built them after a few tens of thousands of choices and took up to three times longer
+// than without them; so, they were back within a few per cent, and the hardest inputs lost about
+// a tenth of the gain (callgrind).
+inline constexpr std::uint64_t kKeptTermCost = 2;
 
 // Building the answers of a suffix costs about one walk over it (a split, one walk over its first
 // terms, and the building of its rests that have no answers yet), so they are built only once the

@@ -103,13 +103,17 @@ SuffixAnswers::SuffixAnswers(std::span<const Word> digits, const EngineSwitches&
             const std::size_t splitLevels =
                 rarelyEntered ? suffix - kMaxListedRest - 1 : suffix - 1;
             slot.rarelyEntered = rarelyEntered;
-            slot.cost = suffix > kMaxValueTableSuffix
-                            ? tuning::powerOf(3, splitLevels)
-                            : tuning::kTableCostPerExpression * tuning::powerOf(5, suffix - 1);
-            slot.threshold =
-                switches.buildAnswersAtOnce ? 0 : slot.cost / tuning::kBuildAfterCostDividedBy;
+            slot.cost =
+                suffix > kMaxValueTableSuffix
+                    ? (rarelyEntered ? tuning::kKeptTermCost : 1) * tuning::powerOf(3, splitLevels)
+                    : tuning::kTableCostPerExpression * tuning::powerOf(5, suffix - 1);
+            slot.threshold = switches.buildAnswersAtOnce ? 0 : slot.cost / buildAfterDivisor(slot);
         }
     }
+}
+
+std::uint64_t SuffixAnswers::buildAfterDivisor(const Slot& slot) {
+    return slot.rarelyEntered ? 1 : tuning::kBuildAfterCostDividedBy;
 }
 
 std::uint64_t SuffixAnswers::costOfBuilding(std::size_t start) const {
@@ -129,7 +133,7 @@ bool SuffixAnswers::paysToBuild(std::size_t start, OperatorCode sign, std::uint6
     if (slot.threshold == 0) {
         return true; // EngineSwitches::buildAnswersAtOnce
     }
-    slot.threshold = costOfBuilding(start) / tuning::kBuildAfterCostDividedBy;
+    slot.threshold = costOfBuilding(start) / buildAfterDivisor(slot);
     return spent >= slot.threshold;
 }
 

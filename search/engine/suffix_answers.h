@@ -104,6 +104,8 @@ private:
     // now (a split builds the answers of its rests first); if not, the threshold is raised to it.
     bool paysToBuild(std::size_t start, OperatorCode sign, std::uint64_t spent);
     [[nodiscard]] std::uint64_t costOfBuilding(std::size_t start) const;
+    // What the building of a slot's answers waits for is its cost divided by this.
+    static std::uint64_t buildAfterDivisor(const Slot& slot);
     // No answers for the suffix at `start`, now or later: its split would not fit the budget.
     void leaveUnchecked(std::size_t start);
     void buildValueTables(std::size_t start);
