@@ -30,7 +30,7 @@ using digitry::bench::Input;
 using digitry::bench::unprunedSeconds;
 
 // The slowest inputs that earlier adversaries found, and cases the benchmark already watches.
-const std::array<Input, 7> kKnownHard = {{
+const std::array<Input, 9> kKnownHard = {{
     {"93884242244849", 1827491688},
     {"84484242242449", 121510168},
     {"84884422242289", -1709891968},
@@ -38,6 +38,8 @@ const std::array<Input, 7> kKnownHard = {{
     {"12345678901234", 999999999},
     {"88648368248488", -524288},
     {"63988422121243", -973407309},
+    {"58461842492664", 1254241497},
+    {"49342733183282", 26892},
 }};
 
 void printKnownHard() {
