@@ -149,7 +149,8 @@ bool FirstTermSplit::endsIn(std::size_t index, Word value) const {
     for (std::size_t first = index; first >= 1; --first) {
         last += suffix_[first] * scale;
         scale *= 10U;
-        if (productOf(first - 1, last, value) || quotientOf(first - 1, last, value)) {
+        // The quotient first: it has one dividend to look up, the product up to 2^k.
+        if (quotientOf(first - 1, last, value) || productOf(first - 1, last, value)) {
             return true;
         }
     }
