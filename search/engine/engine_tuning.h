@@ -71,9 +71,9 @@ inline constexpr std::size_t kBitsPerTerm = 32;
 // list; longer ones it keeps while a length has at most this many values, and answers the others
 // backwards from their last number.
 inline constexpr std::size_t kMaxKeptBackwardTerms = 2187;
-// Going backwards over a last number of 2^k times an odd number, a split tries the 2^k values the
-// term before it may have had, up to 2^this; past that (a number such as 8192 at the end) it
-// answers "maybe".
+// Going backwards over a last number of 2^k times an odd number, a split looks up the 2^k values
+// the term before it may have had as one residue; where that term is a quotient of a term not
+// kept either, it tries each of the 2^k quotients, up to 2^this, and past that answers "maybe".
 inline constexpr unsigned kMaxBackwardTwos = 10;
 // Answers a split remembers (by value, a table of 2^this), since the splits of the suffixes
 // before it ask it about the same values again and again.

@@ -85,6 +85,13 @@ constexpr Word inverseOfOdd(Word value) {
 }
 static_assert(inverseOfOdd(3U) * 3U == 1U && inverseOfOdd(0xFFFFFFFFU) * 0xFFFFFFFFU == 1U);
 
+constexpr unsigned kWordBits = 32;
+
+// The low `bits` bits set.
+constexpr Word lowBits(unsigned bits) {
+    return bits >= kWordBits ? ~Word{0} : (Word{1} << bits) - 1U;
+}
+
 } // namespace
 
 std::optional<FirstTermSplit> FirstTermSplit::build(std::span<const Word> suffix, OperatorCode sign,
@@ -128,20 +135,57 @@ FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, OperatorCode sign,
 
 bool FirstTermSplit::hasTerm(std::size_t index, Word value) const {
     if (index >= keptLengths_) {
-        return endsIn(index, value);
+        return endsIn(index, value, kWordBits);
     }
     return termSets_[index]->mayContain(value) &&
            std::binary_search(terms_[index].begin(), terms_[index].end(), value);
 }
 
+bool FirstTermSplit::hasTermIn(std::size_t index, Word residue, unsigned bits) const {
+    if (bits == 0) {
+        return true; // every length has a term: its digits joined
+    }
+    if (bits == kWordBits) {
+        return hasTerm(index, residue);
+    }
+    if (index >= keptLengths_) {
+        return endsIn(index, residue, bits);
+    }
+    return anyTermIn(index, residue, bits, [](Word /*term*/) { return true; });
+}
+
+// The values with the low bits of a residue are 2^(32-bits), spread over the sorted terms: each is
+// looked up where they are fewer than the terms, and the terms are gone through otherwise.
+template <typename Accept>
+bool FirstTermSplit::anyTermIn(std::size_t index, Word residue, unsigned bits,
+                               Accept accept) const {
+    const std::vector<Word>& terms = terms_[index];
+    if (kWordBits - bits < kWordBits && (Word{1} << (kWordBits - bits)) < terms.size()) {
+        const Word step = bits == kWordBits ? 0 : Word{1} << bits;
+        for (Word value = residue;; value += step) {
+            if (hasTerm(index, value) && accept(value)) {
+                return true;
+            }
+            if (value + step <= value) { // past the last one (or the only one)
+                return false;
+            }
+        }
+    }
+    const Word mask = lowBits(bits);
+    return std::any_of(terms.begin(), terms.end(),
+                       [&](Word term) { return (term & mask) == residue && accept(term); });
+}
+
 // A term of index+1 digits is one number, or a shorter term times or divided by its last number:
 // the last number, taken from each digit on, says what the shorter term must have been.
-bool FirstTermSplit::endsIn(std::size_t index, Word value) const {
+// Out of line, so that a kept length's lookup stays a filter and a binary search.
+[[gnu::noinline]] bool FirstTermSplit::endsIn(std::size_t index, Word residue,
+                                              unsigned bits) const {
     Word whole = 0;
     for (std::size_t digit = 0; digit <= index; ++digit) {
         whole = joinDigit(whole, suffix_[digit]);
     }
-    if ((sign_ == OperatorCode::Subtract ? negate(whole) : whole) == value) {
+    if (((sign_ == OperatorCode::Subtract ? negate(whole) : whole) & lowBits(bits)) == residue) {
         return true;
     }
     Word last = 0;
@@ -149,51 +193,65 @@ bool FirstTermSplit::endsIn(std::size_t index, Word value) const {
     for (std::size_t first = index; first >= 1; --first) {
         last += suffix_[first] * scale;
         scale *= 10U;
-        // The quotient first: it has one dividend to look up, the product up to 2^k.
-        if (quotientOf(first - 1, last, value) || productOf(first - 1, last, value)) {
+        if (quotientOf(first - 1, last, residue, bits) ||
+            productOf(first - 1, last, residue, bits)) {
             return true;
         }
     }
     return false;
 }
 
-// Whether a term of index+1 digits times `factor` gives `value`. Modulo 2^32 a factor of 2^k
-// times an odd number has 2^k preimages of a multiple of 2^k and none of anything else.
-bool FirstTermSplit::productOf(std::size_t index, Word factor, Word value) const {
-    if (factor == 0) {
-        return value == 0; // the term of the digits joined always closes
-    }
+// Whether a term of index+1 digits times `factor` gives `residue` in its low `bits`. A factor of
+// 2^k times an odd number fixes the low bits-k bits of the term and leaves the others free: all
+// of its preimages are one residue, looked up at once.
+bool FirstTermSplit::productOf(std::size_t index, Word factor, Word residue, unsigned bits) const {
     const auto twos = static_cast<unsigned>(std::countr_zero(factor));
-    if (twos > 0 && (value << (32U - twos)) != 0) {
+    if (twos >= bits) {
+        return residue == 0; // the product's low bits are all 0, whatever the term
+    }
+    if ((residue & lowBits(twos)) != 0) {
         return false;
     }
-    const std::size_t preimages = std::size_t{1} << twos;
-    if (index < keptLengths_ && terms_[index].size() < preimages) {
-        return std::any_of(terms_[index].begin(), terms_[index].end(),
-                           [&](Word term) { return term * factor == value; });
-    }
-    if (twos > kMaxBackwardTwos) {
-        return true; // a "maybe": too many preimages to search, and a "maybe" costs only time
-    }
-    const Word first = (value >> twos) * inverseOfOdd(factor >> twos);
-    const Word step = twos == 0 ? 0 : Word{1} << (32U - twos);
-    for (std::size_t k = 0; k < preimages; ++k) {
-        if (hasTerm(index, first + static_cast<Word>(k) * step)) {
-            return true;
-        }
-    }
-    return false;
+    const unsigned termBits = bits - twos;
+    return hasTermIn(index, ((residue >> twos) * inverseOfOdd(factor >> twos)) & lowBits(termBits),
+                     termBits);
 }
 
-// Whether a term of index+1 digits divided exactly by `divisor` gives `value`: only `value`
-// times the divisor can have.
-bool FirstTermSplit::quotientOf(std::size_t index, Word divisor, Word value) const {
+// Whether a term of index+1 digits divided exactly by `divisor` gives `residue` in its low
+// `bits`. An exact quotient q makes the term q times the divisor, so a whole quotient has one
+// dividend; a residue has a residue of dividends, each still to be divided.
+bool FirstTermSplit::quotientOf(std::size_t index, Word divisor, Word residue,
+                                unsigned bits) const {
+    const auto dividesTo = [&](Word dividend) {
+        const Quotient quotient = divideExactly(dividend, divisor);
+        return quotient.exact && (quotient.value & lowBits(bits)) == residue;
+    };
     if (divisor == 0) {
-        return value == 0 && hasTerm(index, 0); // only 0/0 is exact
+        return residue == 0 && hasTermIn(index, 0, kWordBits); // only 0/0 is exact
     }
-    const Word dividend = value * divisor;
-    const Quotient quotient = divideExactly(dividend, divisor);
-    return quotient.exact && quotient.value == value && hasTerm(index, dividend);
+    if (bits == kWordBits) {
+        const Word dividend = residue * divisor;
+        return dividesTo(dividend) && hasTermIn(index, dividend, kWordBits);
+    }
+    const unsigned dividendBits =
+        std::min(kWordBits, bits + static_cast<unsigned>(std::countr_zero(divisor)));
+    if (index < keptLengths_) {
+        return anyTermIn(index, (residue * divisor) & lowBits(dividendBits), dividendBits,
+                         dividesTo);
+    }
+    // A longer term not kept either: its quotients one by one, while they are few.
+    if (kWordBits - bits > kMaxBackwardTwos) {
+        return true; // a "maybe": too many quotients to search, and a "maybe" costs only time
+    }
+    const Word step = Word{1} << bits;
+    for (Word quotient = residue;; quotient += step) {
+        if (quotientOf(index, divisor, quotient, kWordBits)) {
+            return true;
+        }
+        if (quotient + step < step) { // past the last one
+            return false;
+        }
+    }
 }
 
 bool FirstTermSplit::looksUpTerms(std::size_t index) const {

@@ -20,7 +20,7 @@ namespace digitry::detail {
 // can add what T leaves missing. The rest is a shorter suffix, looked up in its value table (or
 // its own split); where the rest has fewer values than the term (a long first term), its values
 // are listed instead and the term's values searched for each. Exact, as its parts are, but for
-// one "maybe" (see productOf), which costs only time.
+// one "maybe" (see quotientOf), which costs only time.
 class FirstTermSplit {
 public:
     // The rest after a first term of k digits, and how it answers what it can add.
@@ -76,9 +76,17 @@ private:
     // Whether a first term of index+1 digits takes `value`: its filter and sorted list where the
     // length is kept, and backwards from its last number where it is not.
     [[nodiscard]] bool hasTerm(std::size_t index, Word value) const;
-    [[nodiscard]] bool endsIn(std::size_t index, Word value) const;
-    [[nodiscard]] bool productOf(std::size_t index, Word factor, Word value) const;
-    [[nodiscard]] bool quotientOf(std::size_t index, Word divisor, Word value) const;
+    // The same for any value with the low `bits` bits of `residue` (which has no others): the
+    // preimages of a product are all of one residue, looked up at once.
+    [[nodiscard]] bool hasTermIn(std::size_t index, Word residue, unsigned bits) const;
+    // Whether a kept term of index+1 digits with that residue passes `accept`.
+    template <typename Accept>
+    [[nodiscard]] bool anyTermIn(std::size_t index, Word residue, unsigned bits,
+                                 Accept accept) const;
+    [[nodiscard]] bool endsIn(std::size_t index, Word residue, unsigned bits) const;
+    [[nodiscard]] bool productOf(std::size_t index, Word factor, Word residue, unsigned bits) const;
+    [[nodiscard]] bool quotientOf(std::size_t index, Word divisor, Word residue,
+                                  unsigned bits) const;
     // Whether the query for a first term of index+1 digits runs over the rest's listed values and
     // looks the term up, rather than over the term's values.
     [[nodiscard]] bool looksUpTerms(std::size_t index) const;

@@ -73,10 +73,12 @@ TEST_P(SuffixAnswersOf, AreExactForEveryValue) {
 }
 
 // Eleven digits: the first suffixes checked are longer than the longest with value tables, so
-// they are answered by first-term splits, over tables and over listed rests.
+// they are answered by first-term splits, over tables and over listed rests. Even digits make the
+// longest terms too many to keep, answered backwards over their last numbers, and a 0 at the end
+// makes a product whose low bits are all 0 whatever the term before it.
 INSTANTIATE_TEST_SUITE_P(Texts, SuffixAnswersOf,
                          ::testing::Values("12345678901", "99999999999", "10203040506",
-                                           "84264421242"));
+                                           "84264421242", "84264420240"));
 
 } // namespace
 } // namespace digitry::detail
