@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LongText{"ZerosInsideThirteen", "1020304050607", 777},
                       LongText{"DigitsOfPi", "31415926535897", 314159},
                       LongText{"SlowWithoutSolution", "63988422121243", -973407309},
-                      LongText{"HundredthLineComesLate", "47447477777447", 20135}),
+                      LongText{"HundredthLineComesLate", "47447477777447", 20135},
+                      // Even digits everywhere: the longest first terms are too many to keep, and
+                      // a product's preimages lead back to quotients of terms not kept either.
+                      LongText{"EvenDigitsBackwards", "88114862243882", 524288}),
     testing::RowName{});
 
 // Random texts, named after their digits and target so that a failing row can be rerun by hand.
