@@ -35,55 +35,72 @@ using Values = std::vector<SuffixValues::Entry>;
 // digit over the distinct states: expressions that meet on the same sum, term, number and first
 // term (9+9-9 and 9-9+9, or a product of zeros) go on as one, so an entry stands for one or more
 // expressions. Each step is the walk's: a join always, every other code only after the number
-// closes its term exactly. The first term is walked as it is, into `plus`, and negated, into
-// `minus`, at once: the negated first term changes the value by minus twice that term. That
-// holds as long as the first term never reaches INT_MIN before a division, where negation and
-// division would not commute; a term of up to 9 digits cannot (its factors of two stay below
-// 2^30), and kMaxValueTableSuffix keeps suffixes with value tables shorter than that.
+// closes its term exactly. The states at the last digit are filed as they come, not merged
+// first: SuffixValues merges equal entries anyway, and with few digits that repeat, hashing the
+// last level's 5^(n-1) states was a sixth of the table's cost. The first term is walked as it is,
+// into `plus`, and negated, into `minus`, at once: the negated first term changes the value by
+// minus twice that term. That holds as long as the first term never reaches INT_MIN before a
+// division, where negation and division would not commute; a term of up to 9 digits cannot (its
+// factors of two stay below 2^30), and kMaxValueTableSuffix keeps suffixes with value tables
+// shorter than that.
 void collectValues(std::span<const Word> suffix, Values& plus, Values& minus) {
     static_assert(kMaxValueTableSuffix <= 9,
                   "the sign rule above holds for first terms of 9 digits");
     const std::size_t length = suffix.size();
+    const auto file = [&](const ExpressionState& state) {
+        const auto& [s, firstTermLength, firstTerm] = state;
+        Word term = 0;
+        if (!closeTerm(s, term)) {
+            return;
+        }
+        const Word value = s.closed + term;
+        const bool open = firstTermLength == 0;
+        const std::uint32_t lengths = std::uint32_t{1} << ((open ? length : firstTermLength) - 1);
+        plus.push_back({value, lengths});
+        minus.push_back({open ? negate(value) : value - 2 * firstTerm, lengths});
+    };
+    const ExpressionState first{{0, 0, suffix.front(), OperatorCode::Add}, 0, 0};
+    if (length == 1) {
+        file(first);
+        return;
+    }
     DistinctStates<ExpressionState> level;
     DistinctStates<ExpressionState> next;
     level.reset(1);
-    level.add({{0, 0, suffix.front(), OperatorCode::Add}, 0, 0});
-    for (std::size_t last = 0; last < length; ++last) {
-        const bool more = last + 1 < length;
-        if (more) {
-            next.reset(kOperatorCodeCount * level.states().size());
+    level.add(first);
+    for (std::size_t last = 0; last + 1 < length; ++last) {
+        const bool toLast = last + 2 == length;
+        if (toLast) {
+            plus.reserve(kOperatorCodeCount * level.states().size());
+            minus.reserve(kOperatorCodeCount * level.states().size());
         } else {
-            plus.reserve(level.states().size());
-            minus.reserve(level.states().size());
+            next.reset(kOperatorCodeCount * level.states().size());
         }
-        for (const auto& [s, firstTermLength, firstTerm] : level.states()) {
-            Word term = 0;
-            const bool closes = closeTerm(s, term);
-            if (!more) {
-                if (closes) {
-                    const Word value = s.closed + term;
-                    const bool open = firstTermLength == 0;
-                    const std::uint32_t lengths = std::uint32_t{1}
-                                                  << ((open ? length : firstTermLength) - 1);
-                    plus.push_back({value, lengths});
-                    minus.push_back({open ? negate(value) : value - 2 * firstTerm, lengths});
-                }
-                continue;
+        const auto add = [&](const ExpressionState& state) {
+            if (toLast) {
+                file(state);
+            } else {
+                next.add(state);
             }
+        };
+        for (const auto& [s, firstTermLength, firstTerm] : level.states()) {
             const Word digit = suffix[last + 1];
-            next.add({joined(s, digit), firstTermLength, firstTerm});
-            if (!closes) {
+            add({joined(s, digit), firstTermLength, firstTerm});
+            Word term = 0;
+            if (!closeTerm(s, term)) {
                 continue;
             }
             const bool open = firstTermLength == 0;
             const auto endedLength = open ? static_cast<std::uint32_t>(last + 1) : firstTermLength;
             const Word ended = open ? term : firstTerm;
-            next.add({{s.closed + term, 0, digit, OperatorCode::Add}, endedLength, ended});
-            next.add({{s.closed + term, 0, digit, OperatorCode::Subtract}, endedLength, ended});
-            next.add({{s.closed, term, digit, OperatorCode::Multiply}, firstTermLength, firstTerm});
-            next.add({{s.closed, term, digit, OperatorCode::Divide}, firstTermLength, firstTerm});
+            add({{s.closed + term, 0, digit, OperatorCode::Add}, endedLength, ended});
+            add({{s.closed + term, 0, digit, OperatorCode::Subtract}, endedLength, ended});
+            add({{s.closed, term, digit, OperatorCode::Multiply}, firstTermLength, firstTerm});
+            add({{s.closed, term, digit, OperatorCode::Divide}, firstTermLength, firstTerm});
         }
-        std::swap(level, next);
+        if (!toLast) {
+            std::swap(level, next);
+        }
     }
 }
 
