@@ -50,10 +50,15 @@ inline constexpr std::uint64_t kKeptTermCost = 2;
 
 // Building the answers of a suffix costs about one walk over it (a split, one walk over its first
 // terms, and the building of its rests that have no answers yet), so they are built only once the
-// search has spent that much divided by this below the suffix without them: a quarter was
-// measured best among a half, a third, a quarter and an eighth. A search that ends early (a cap
-// reached in the first subtrees) rarely pays for answers it would not use.
-inline constexpr std::uint64_t kBuildAfterCostDividedBy = 4;
+// search has spent that much divided by this below the suffix without them. A search that ends
+// early (a cap reached in the first subtrees) rarely pays for answers it would not use; but one
+// that builds them late pays for them and for the walk that waited. An eighth, against a quarter
+// before, once the value tables' last digit was filed unmerged: on the capped scan (callgrind,
+// against 8b0e910) the geometric mean went from 0.78 to 0.76, the inputs more than half as
+// costly again from 8 to 2 and the worst from 1.68 to 1.51 times, and the hardest inputs known
+// lost nothing; a sixth was worse, as was an eighth for the splits alone, and a sixteenth made
+// 00010000148188 / -10039 three times as costly.
+inline constexpr std::uint64_t kBuildAfterCostDividedBy = 8;
 // What one expression of a short suffix costs to file in its value table (SuffixValues), in
 // choices of the walk: about 25 ns beside 10 ns on 14-digit capped searches (perf). Priced as
 // one, the tables of the short suffixes were built in searches that ended soon after, and made
