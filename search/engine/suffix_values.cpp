@@ -1,10 +1,13 @@
 #include "search/engine/suffix_values.h"
 
+#include <utility>
+
 namespace digitry::detail {
 
 // Files the expressions by bucket in two passes, counting then placing, and merges the entries
-// of each value inside its bucket. Building the tables is part of every long search, and sorting
-// them took most of the time of the searches that end early.
+// of each value inside its bucket, in place. Building the tables is part of every long search,
+// and sorting them took most of the time of the searches that end early; merging them into a
+// second vector cost capped searches up to a fifteenth more instructions (callgrind).
 SuffixValues::SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue)
     : front_(expressions.size(), bitsPerValue)
     , logBuckets_(logBucketsFor(expressions.size()))
@@ -20,29 +23,31 @@ SuffixValues::SuffixValues(const std::vector<Entry>& expressions, std::size_t bi
     for (const Entry& expression : expressions) {
         filed[next[bucketOf(expression.value)]++] = expression;
     }
-    entries_.reserve(expressions.size());
+    // Each bucket's entries are merged where they lie, moved down over the ones merged away.
+    std::size_t kept = 0;
     for (std::size_t bucket = 0; bucket + 1 < starts_.size(); ++bucket) {
         const std::uint32_t first = starts_[bucket];
         const std::uint32_t end = starts_[bucket + 1];
-        starts_[bucket] = static_cast<std::uint32_t>(entries_.size());
+        const std::size_t bucketStart = kept;
+        starts_[bucket] = static_cast<std::uint32_t>(kept);
         for (std::uint32_t i = first; i < end; ++i) {
-            Entry* same = nullptr;
-            for (std::size_t j = starts_[bucket]; j < entries_.size(); ++j) {
-                if (entries_[j].value == filed[i].value) {
-                    same = &entries_[j];
-                    break;
-                }
+            const Entry entry = filed[i];
+            std::size_t j = bucketStart;
+            while (j < kept && filed[j].value != entry.value) {
+                ++j;
             }
-            if (same != nullptr) {
-                same->lengths |= filed[i].lengths;
+            if (j < kept) {
+                filed[j].lengths |= entry.lengths;
             } else {
-                entries_.push_back(filed[i]);
-                front_.insert(filed[i].value);
+                filed[kept++] = entry;
+                front_.insert(entry.value);
             }
         }
     }
+    filed.resize(kept);
+    filed.shrink_to_fit();
+    entries_ = std::move(filed);
     starts_.back() = static_cast<std::uint32_t>(entries_.size());
-    entries_.shrink_to_fit();
 }
 
 } // namespace digitry::detail
