@@ -75,10 +75,11 @@ TEST_P(SuffixAnswersOf, AreExactForEveryValue) {
 // Eleven digits: the first suffixes checked are longer than the longest with value tables, so
 // they are answered by first-term splits, over tables and over listed rests. Even digits make the
 // longest terms too many to keep, answered backwards over their last numbers, and a 0 at the end
-// makes a product whose low bits are all 0 whatever the term before it.
+// makes a product whose low bits are all 0 whatever the term before it; where it is the only 0,
+// the whole suffix as one term reaches 0 only as that product.
 INSTANTIATE_TEST_SUITE_P(Texts, SuffixAnswersOf,
                          ::testing::Values("12345678901", "99999999999", "10203040506",
-                                           "84264421242", "84264420240"));
+                                           "84264421242", "84264420240", "84264421240"));
 
 } // namespace
 } // namespace digitry::detail
