@@ -159,14 +159,17 @@ bool FirstTermSplit::hasTermIn(std::size_t index, Word residue, unsigned bits) c
 template <typename Accept>
 bool FirstTermSplit::anyTermIn(std::size_t index, Word residue, unsigned bits,
                                Accept accept) const {
+    if (bits == kWordBits) {
+        return hasTerm(index, residue) && accept(residue);
+    }
     const std::vector<Word>& terms = terms_[index];
-    if (kWordBits - bits < kWordBits && (Word{1} << (kWordBits - bits)) < terms.size()) {
-        const Word step = bits == kWordBits ? 0 : Word{1} << bits;
+    if (bits > 0 && (Word{1} << (kWordBits - bits)) < terms.size()) {
+        const Word step = Word{1} << bits;
         for (Word value = residue;; value += step) {
             if (hasTerm(index, value) && accept(value)) {
                 return true;
             }
-            if (value + step <= value) { // past the last one (or the only one)
+            if (value + step < value) { // past the last one
                 return false;
             }
         }
