@@ -11,7 +11,6 @@
 #include "search_timing.h"
 #include "slowest_report.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -56,20 +55,10 @@ int main(int argc, char** argv) {
     }
 
     // The most nodes are not quite the slowest: the forty with the most are timed.
-    std::vector<std::pair<std::uint64_t, Input>> most;
-    for (const auto& [input, nodes] : seen) {
-        most.emplace_back(nodes, input);
-    }
-    const std::size_t timed = std::min<std::size_t>(40, most.size());
-    std::partial_sort(most.begin(), most.begin() + static_cast<std::ptrdiff_t>(timed), most.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<Input> candidates;
-    for (std::size_t i = 0; i < timed; ++i) {
-        candidates.push_back(most[i].second);
-    }
+    const std::vector<Input> candidates = digitry::bench::highestScored(seen, 40);
     std::printf("\nHill-climbing on nodes: %zu inputs in %zu climbs over %.0f s (seed %u); the ten "
                 "slowest of the %zu with the most nodes\n",
-                seen.size(), climbs, seconds, seed, timed);
+                seen.size(), climbs, seconds, seed, candidates.size());
     digitry::bench::printTenSlowest(candidates);
     return 0;
 }

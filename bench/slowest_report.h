@@ -6,10 +6,31 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <map>
 #include <utility>
 #include <vector>
 
 namespace digitry::bench {
+
+// The `count` inputs with the highest score (a time, a number of nodes) of those an adversary
+// has seen, highest first: the candidates printTenSlowest times again.
+template <typename Score>
+std::vector<Input> highestScored(const std::map<Input, Score>& seen, std::size_t count) {
+    std::vector<std::pair<Score, Input>> scored;
+    scored.reserve(seen.size());
+    for (const auto& [input, score] : seen) {
+        scored.emplace_back(score, input);
+    }
+    const std::size_t kept = std::min(count, scored.size());
+    std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(kept),
+                      scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Input> highest;
+    highest.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i) {
+        highest.push_back(scored[i].second);
+    }
+    return highest;
+}
 
 // Times the engine again on each candidate (best of five runs), and prints the ten slowest with
 // the unpruned walk's time beside each, the ratio, the engine's nodes and the memory its tables

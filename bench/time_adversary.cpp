@@ -12,6 +12,7 @@
 #include "search_timing.h"
 #include "slowest_report.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -123,21 +124,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<std::pair<double, Input>> slowest;
-    for (const auto& [input, time] : seen) {
-        slowest.emplace_back(time, input);
-    }
-    const std::size_t timed = std::min<std::size_t>(40, slowest.size());
-    std::partial_sort(slowest.begin(), slowest.begin() + static_cast<std::ptrdiff_t>(timed),
-                      slowest.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<Input> candidates;
-    for (std::size_t i = 0; i < timed; ++i) {
-        candidates.push_back(slowest[i].second);
-    }
+    const std::vector<Input> candidates = digitry::bench::highestScored(seen, 40);
     std::printf("\nAnnealing on time: %zu inputs in %zu steps of %d chains over %.0f s (seed %u); "
                 "the ten slowest of the %zu slowest measured\n",
-                seen.size(), steps, kChains, seconds, seed, timed);
+                seen.size(), steps, kChains, seconds, seed, candidates.size());
     digitry::bench::printTenSlowest(candidates);
     return 0;
 }
