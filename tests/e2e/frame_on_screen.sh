@@ -28,7 +28,6 @@ read -r left top right bottom <<<"$(settled_frame "$window")"
 [ -n "${bottom:-}" ] || fail "the window manager gave the window no frame"
 [ -n "$screenshot" ] && import -window root "$screenshot"
 echo "frame $left,$top to $right,$bottom on $width x $height at scale $scale"
-if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt "$width" ] || [ "$bottom" -gt "$height" ]; then
+on_screen "$left $top $right $bottom" ||
     fail "the frame ($left,$top to $right,$bottom) leaves the screen ($width x $height)"
-fi
 echo "PASS: the whole frame is on the screen"
