@@ -157,8 +157,9 @@ void FormSolveTest::errorReports() {
     QCOMPARE(watcher.seen->buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(watcher.seen->applicationModal);
     QCOMPARE(watcher.seen->cursor, std::nullopt); // the default cursor, restored before
-    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    QVERIFY2((watcher.seen->frame.center() - screenCentre).manhattanLength() <= 2,
+    // Centred on the screen it is shown on, which is the primary one here.
+    QCOMPARE(watcher.seen->screen, QGuiApplication::primaryScreen()->availableGeometry());
+    QVERIFY2(centredOn(watcher.seen->frame, watcher.seen->screen, 1),
              qPrintable(QStringLiteral("box at %1,%2 %3x%4")
                             .arg(watcher.seen->frame.x())
                             .arg(watcher.seen->frame.y())

@@ -5,8 +5,10 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include <cstdlib>
 #include <utility>
 
 namespace digitry::testing {
@@ -18,12 +20,43 @@ ModalBoxWatcher::ModalBoxWatcher(std::function<int()> probe)
     timer_.start();
 }
 
+namespace {
+
+// A box settles its size only as it is shown and moves again at each resize: its frame is read
+// once it has been the same for this many ticks in a row, or after the last of them.
+constexpr int kTicksStill = 3;
+constexpr int kMostTicksVisible = 100;
+
+bool centredAlong(int start, int length, int screenStart, int screenLength, int tolerance) {
+    if (length > screenLength) {
+        return start <= screenStart && start + length >= screenStart + screenLength;
+    }
+    return std::abs(2 * start + length - (2 * screenStart + screenLength)) <= 2 * tolerance;
+}
+
+} // namespace
+
+bool centredOn(const QRect& frame, const QRect& screen, int tolerance) {
+    return centredAlong(frame.x(), frame.width(), screen.x(), screen.width(), tolerance) &&
+           centredAlong(frame.y(), frame.height(), screen.y(), screen.height(), tolerance);
+}
+
 void ModalBoxWatcher::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) {
         return;
     }
+    const QRect frame = box->frameGeometry();
+    stillTicks_ = frame == lastFrame_ ? stillTicks_ + 1 : 0;
+    lastFrame_ = frame;
+    if (++ticksVisible_ < kMostTicksVisible && stillTicks_ < kTicksStill) {
+        return;
+    }
     timer_.stop();
+    record(box);
+}
+
+void ModalBoxWatcher::record(QMessageBox* box) {
     SeenBox s;
     s.title = box->windowTitle();
     s.text = box->text();
@@ -38,6 +71,9 @@ void ModalBoxWatcher::poll() {
         s.cursor = cursor->shape();
     }
     s.frame = box->frameGeometry();
+    if (const QScreen* screen = box->screen()) {
+        s.screen = screen->availableGeometry();
+    }
     if (probe_) {
         s.listCountWhileShown = probe_();
     }
