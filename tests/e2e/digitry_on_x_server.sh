@@ -7,10 +7,10 @@ set -euo pipefail
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
-# xvfb-run runs as a child, not in this shell's place, so that this trap removes the folder.
+# The server runs as a child, not in this shell's place, so that this trap removes the folder.
 trap 'rm -rf "$work"' EXIT
 
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+bash "$here/on_x_server.sh" --screen 1024x768x24 \
     bash -s "$program" "$here" "$work" <<'INNER'
 set -euo pipefail
 program=$1 here=$2 work=$3

@@ -8,7 +8,7 @@ shift
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # The inner script expands its own arguments, so its text is quoted whole.
 # shellcheck disable=SC2016
-xvfb-run --auto-servernum --server-args="-screen 0 ${screen}x24" \
+bash "$root/tests/e2e/on_x_server.sh" --screen "${screen}x24" \
     bash -c 'source "$1/scripts/x_session.sh"; shift
         openbox --sm-disable >/dev/null 2>&1 &
         manager=$!

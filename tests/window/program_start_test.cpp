@@ -1,7 +1,7 @@
 // digitry as a desktop program starts: --help and --version answer on standard output and
 // exit, and where no window can be opened it says so in one line and exits 1 instead of
 // aborting. Runs the built program; the rows that need an X server (one that accepts and one
-// that refuses the connection) use the display of xvfb-run.
+// that refuses the connection) use the private Xvfb server of tests/e2e/on_x_server.sh.
 #include "digitry/version.h"
 
 #include <QProcess>
@@ -101,7 +101,7 @@ void ProgramStartTest::noWindowPossible_data() {
         << QStringList{} << QStringList{QStringLiteral("DISPLAY=:7391")} << "cannot be reached";
     QTest::newRow("a display name that means nothing")
         << QStringList{} << QStringList{QStringLiteral("DISPLAY=nonsense")} << "display";
-    // xvfb-run's server wants the cookie in its XAUTHORITY; without it the server refuses.
+    // The test server (tests/e2e/on_x_server.sh) wants the cookie in its XAUTHORITY; without it the server refuses.
     if (qEnvironmentVariableIsSet("DISPLAY")) {
         QTest::newRow("a server that refuses")
             << QStringList{}

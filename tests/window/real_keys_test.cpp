@@ -3,7 +3,8 @@
 // Qt Test events cannot show what this shows: the text a real Delete carries, and a digit of
 // another script typed as a character of its own.
 //
-// Runs under xvfb-run on the xcb platform; skipped elsewhere.
+// Runs on a private Xvfb server (tests/e2e/on_x_server.sh) on the xcb platform; skipped
+// elsewhere.
 #include "window/system_beep.h"
 #include "window/tform1.h"
 
@@ -103,7 +104,7 @@ private:
 
 void RealKeysTest::initTestCase() {
     if (QGuiApplication::platformName() != u"xcb") {
-        QSKIP("needs a real X server (run under xvfb-run)");
+        QSKIP("needs a real X server (run under tests/e2e/on_x_server.sh)");
     }
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
              "xdotool is not installed");
