@@ -42,8 +42,10 @@ endfunction()
 # Adds a build step that compresses `file` into `file.gz` and returns the compressed path.
 function(digitry_gzipped file result)
     add_custom_command(OUTPUT ${file}.gz
-        COMMAND gzip -9n --force --keep ${file}
-        DEPENDS ${file}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${file}.gz
+                -P ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
+        DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/gzip_file.cmake
+        VERBATIM
         COMMENT "Compressing ${file}")
     get_filename_component(name ${file} NAME)
     add_custom_target(gzip_${name} ALL DEPENDS ${file}.gz)

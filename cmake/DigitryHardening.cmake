@@ -16,12 +16,23 @@
 # Without dpkg-buildflags (another distribution), or with DIGITRY_DEBIAN_BUILD_FLAGS off, the
 # compiler's standard hardening flags stand in for Debian's. The optimisation and debug flags
 # stay the build type's own.
+#
+# The packager has the last word: the flags of the environment (CXXFLAGS and LDFLAGS, which
+# CMake reads into CMAKE_CXX_FLAGS and CMAKE_EXE_LINKER_FLAGS) come after all of these, and a
+# DEB_BUILD_MAINT_OPTIONS of the environment after our hardening=+all. Where those flags set or
+# unset _FORTIFY_SOURCE themselves, ours is left out, so that -D_FORTIFY_SOURCE=3 is neither
+# lowered again nor warned about as a second definition.
+#
+# hardening-check still lists memcpy, memmove and memset as unprotected: no source here calls
+# them, libstdc++ does, through __builtin_memcpy and its kin (strings, vectors, std::copy),
+# which glibc's fortified forms never see.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
 function(digitry_buildflags kind result)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        COMMAND ${CMAKE_COMMAND} -E env
+                "DEB_BUILD_MAINT_OPTIONS=hardening=+all $ENV{DEB_BUILD_MAINT_OPTIONS}"
                 ${DIGITRY_DPKG_BUILDFLAGS} --get ${kind}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         OUTPUT_VARIABLE flags
@@ -65,8 +76,21 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
         list(APPEND compile_flags -fcf-protection)
     endif()
     list(REMOVE_DUPLICATES compile_flags)
-    # Paths of the build folder never reach the binaries either, so two folders build alike.
-    add_compile_options(${compile_flags} -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
-    add_link_options(${link_flags})
+    if(CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
+        list(FILTER compile_flags EXCLUDE REGEX "^-[DU]_FORTIFY_SOURCE(=.*)?$")
+    endif()
+    list(JOIN compile_flags " " compile_flags)
+    list(JOIN link_flags " " link_flags)
     message(STATUS "Hardening flags (${origin}): ${compile_flags} ${link_flags}")
+    if(CMAKE_CXX_FLAGS OR CMAKE_EXE_LINKER_FLAGS)
+        message(STATUS "Then the environment's: ${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
+    endif()
+    # Set for this project only: the cache keeps the packager's flags as they were given.
+    string(STRIP "${compile_flags} ${CMAKE_CXX_FLAGS}" CMAKE_CXX_FLAGS)
+    foreach(kind EXE SHARED MODULE)
+        string(STRIP "${link_flags} ${CMAKE_${kind}_LINKER_FLAGS}" CMAKE_${kind}_LINKER_FLAGS)
+    endforeach()
+    # Paths of the build folder never reach the binaries either, so two folders build alike
+    # (an option of its own, quoted for a folder whose name has a space).
+    add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()

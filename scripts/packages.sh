@@ -10,7 +10,7 @@ window_packages=(qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core fonts-deja
 # devscripts: hardening-check; zsh, fish and bash-completion: where each shell finds completions.
 # openbox and x11-utils: the window framed as on a desktop, read from outside; fonts-urw-base35:
 # Nimbus Sans Narrow for the window's smaller font sets.
-test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick openbox x11-utils fonts-urw-base35 python3 desktop-file-utils appstream dpkg-dev man-db file lintian git devscripts zsh fish bash-completion)
+test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick openbox x11-utils fonts-urw-base35 python3 desktop-file-utils appstream dpkg-dev groff-base file lintian git devscripts zsh fish bash-completion)
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick openbox x11-utils)
 package_packages=(dpkg-dev file lintian git)

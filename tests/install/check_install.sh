@@ -19,8 +19,11 @@ rm -f "$destdir.list"
 
 desktop-file-validate "$destdir$prefix/share/applications/org.example.Digitry.desktop"
 appstreamcli validate --no-net --explain "$destdir$prefix/share/metainfo/org.example.Digitry.metainfo.xml"
+# Formatted as man formats them for an 80-column terminal, by groff itself: not every man has
+# man-db's --warnings.
 for page in digitry.1.gz digitry-solve.1.gz; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$destdir$prefix/share/man/man1/$page" 2>&1 >/dev/null)
+    warnings=$(gzip -dc "$destdir$prefix/share/man/man1/$page" |
+        LC_ALL=C.UTF-8 groff -k -man -ww -Tutf8 -rLL=80n -rLT=80n 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "$page: $warnings"
 done
 [ "$("$destdir$prefix/bin/digitry-solve" 10 99999 | wc -l)" -eq 20 ] || fail "installed digitry-solve"
