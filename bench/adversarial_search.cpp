@@ -21,7 +21,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using digitry::bench::engineNodes;
+using digitry::bench::engineChoices;
 using digitry::bench::Input;
 using digitry::bench::mutated;
 
@@ -37,15 +37,15 @@ int main(int argc, char** argv) {
         // A fresh random start, then single changes kept while the node count grows.
         Input current{digitry::testing::randomDigits(14, random), 0};
         current.target = static_cast<std::int32_t>(random());
-        std::uint64_t nodes = engineNodes(current);
-        seen[current] = nodes;
+        std::uint64_t choices = engineChoices(current);
+        seen[current] = choices;
         for (int stale = 0; stale < 60 && Clock::now() < deadline;) {
             const Input next = mutated(current, random);
-            const std::uint64_t nextNodes = engineNodes(next);
-            seen[next] = nextNodes;
-            if (nextNodes > nodes) {
+            const std::uint64_t nextChoices = engineChoices(next);
+            seen[next] = nextChoices;
+            if (nextChoices > choices) {
                 current = next;
-                nodes = nextNodes;
+                choices = nextChoices;
                 stale = 0;
             } else {
                 ++stale;
@@ -54,11 +54,12 @@ int main(int argc, char** argv) {
         ++climbs;
     }
 
-    // The most nodes are not quite the slowest: the forty with the most are timed.
+    // The most choices are not quite the slowest: the forty with the most are timed.
     const std::vector<Input> candidates = digitry::bench::highestScored(seen, 40);
-    std::printf("\nHill-climbing on nodes: %zu inputs in %zu climbs over %.0f s (seed %u); the ten "
-                "slowest of the %zu with the most nodes\n",
-                seen.size(), climbs, seconds, seed, candidates.size());
+    std::printf(
+        "\nHill-climbing on choices: %zu inputs in %zu climbs over %.0f s (seed %u); the ten "
+        "slowest of the %zu with the most choices\n",
+        seen.size(), climbs, seconds, seed, candidates.size());
     digitry::bench::printTenSlowest(candidates);
     return 0;
 }

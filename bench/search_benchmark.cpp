@@ -83,7 +83,7 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
         state.counters["answer_KiB"] = static_cast<double>(statistics.answerMemoryBytes) / 1024.0;
         state.counters["subtree_KiB"] = static_cast<double>(statistics.subtreeTableBytes) / 1024.0;
         state.counters["answers"] = static_cast<double>(statistics.answersBuilt);
-        state.counters["nodes"] = static_cast<double>(statistics.nodes);
+        state.counters["choices"] = static_cast<double>(statistics.choices);
     }
 }
 

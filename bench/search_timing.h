@@ -75,8 +75,8 @@ inline detail::SearchStatistics engineStatistics(const Input& input) {
     return statistics;
 }
 
-inline std::uint64_t engineNodes(const Input& input) {
-    return engineStatistics(input).nodes;
+inline std::uint64_t engineChoices(const Input& input) {
+    return engineStatistics(input).choices;
 }
 
 } // namespace digitry::bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace digitry {
@@ -40,5 +41,49 @@ constexpr Quotient divideExactly(Word dividend, Word divisor) {
         toSigned(divisor) == -1 ? negate(dividend) : toWord(toSigned(dividend) / toSigned(divisor));
     return {quotient, quotient * divisor == dividend};
 }
+
+// What the engine relies on of the rule above, checked on a grid of dividends and divisors that
+// takes in 0, +-1, powers of two, INT_MIN, INT_MAX and their neighbours:
+// - An exact quotient times the divisor gives the dividend, so a quotient has one dividend:
+//   search/engine/first_term_split.cpp goes back from a quotient to its dividend, and
+//   search/engine/expression_walk.h multiplies back before it divides.
+// - By 0, only 0 divides exactly: search/engine/first_term_split.cpp.
+// - 0 divided by anything is exact and 0, so a * or / keeps a term of 0 at 0:
+//   search/engine/expression_walk.h and search/engine/engine_search.cpp leave out both.
+// - Division truncates toward zero, so negating the dividend negates the quotient and keeps its
+//   exactness, for every dividend but INT_MIN (which is its own negation):
+//   search/engine/suffix_answers.cpp makes the table of one sign from the other's.
+namespace division_properties {
+inline constexpr std::array<Word, 22> kGrid = {
+    0U,          1U,          2U,          3U,          4U,          6U,
+    7U,          8U,          10U,         12U,         1U << 30,    (1U << 30) + 1U,
+    0x7FFFFFFFU, 0x80000000U, 0x80000001U, 0xC0000000U, 0xFFFFFFF4U, 0xFFFFFFF8U,
+    0xFFFFFFFAU, 0xFFFFFFFCU, 0xFFFFFFFEU, 0xFFFFFFFFU,
+};
+constexpr bool holdEverywhere() {
+    for (const Word dividend : kGrid) {
+        for (const Word divisor : kGrid) {
+            const Quotient q = divideExactly(dividend, divisor);
+            if (q.exact && q.value * divisor != dividend) {
+                return false;
+            }
+            if (divisor == 0 && q.exact != (dividend == 0)) {
+                return false;
+            }
+            const Quotient ofZero = divideExactly(0, divisor);
+            if (!ofZero.exact || ofZero.value != 0) {
+                return false;
+            }
+            const Quotient negated = divideExactly(negate(dividend), divisor);
+            if (dividend != 0x80000000U &&
+                (negated.exact != q.exact || negated.value != negate(q.value))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(holdEverywhere(), "the engine relies on these properties of divideExactly");
+} // namespace division_properties
 
 } // namespace digitry

@@ -9,7 +9,7 @@ namespace digitry::window {
 
 // The stored layout names "MS Sans Serif", which Linux desktops lack. Their usual fallback is
 // much wider and would clip the labels and rewrap the help text, so a sans face stands in for
-// it, chosen by measuring the help text (see TForm1).
+// it, chosen by measuring the help text (chooseFormFont in form_font_choice.h).
 
 // The sans faces that may stand in, narrow and condensed ones first, as far as they are
 // installed.

@@ -11,17 +11,18 @@ namespace digitry::detail {
 
 // The states that walks over a suffix have reached at one digit, each kept once: walks that meet
 // on the same state (a term of 0 times or divided by anything, x*1 and x/1, 9+9-9 and 9-9+9) go
-// on as one, so that a table built digit by digit expands each distinct state once. Digits full
-// of zeros and ones make every division exact, and their 3^(n-1) first terms then come down to a
-// few hundred distinct states. `State` has == and a `hash()`.
+// on as one, so that a table built digit by digit expands each distinct state once. Where zeros
+// make most terms 0 (0 divided by anything but 0 is exact), the 3^(n-1) first terms come down to
+// far fewer distinct states. `State` has == and a `hash()`.
 template <typename State> class DistinctStates {
 public:
-    // Empties the set, with room for `most` states.
-    void reset(std::size_t most) {
+    // Empties the set, with room for `most` states and `slotsPerState` slots for each
+    // (EngineTuning::slotsPerDistinctState, at least 1): the emptier, the shorter the probes.
+    void reset(std::size_t most, std::size_t slotsPerState) {
         states_.clear();
         states_.reserve(most);
         std::size_t slots = 64;
-        while (slots < 2 * most) { // at most half full: short probes
+        while (slots < slotsPerState * most) {
             slots *= 2;
         }
         slots_.assign(slots, 0);

@@ -1,7 +1,6 @@
 #include "search/engine/engine_search.h"
 
 #include "search/digit_text.h"
-#include "search/engine/engine_tuning.h"
 #include "search/engine/expression_walk.h"
 #include "search/engine/solution_output.h"
 #include "search/engine/subtree_counts.h"
@@ -24,23 +23,26 @@ namespace {
 class SolutionFinder : public WalkHooks {
 public:
     SolutionFinder(Word target, std::span<const Word> digits, SolutionOutput output,
-                   SuffixAnswers& answers, SuffixCounts* counts, bool pruning)
+                   SuffixAnswers& answers, SuffixCounts* counts, bool pruning,
+                   const EngineTuning& tuning)
         : target_(target)
         , digits_(digits)
         , output_(std::move(output))
         , answers_(answers)
         , counts_(counts)
-        , pruning_(pruning) {}
+        , pruning_(pruning)
+        , minRememberedSuffix_(tuning.minRememberedSuffix)
+        , walked_(tuning) {}
 
     void chose(std::size_t gap, OperatorCode code) {
         output_.chose(gap, code);
-        ++nodes_;
+        ++choices_;
     }
 
     Word sought() {
         // The five leaves under the last gap are tested, not chosen one by one; counting them as
         // if each were keeps the figure comparable with a walk that evaluates them.
-        nodes_ += kOperatorCodeCount;
+        choices_ += kOperatorCodeCount;
         return target_;
     }
     bool leaf(Word value) { return value == target_ && found(); }
@@ -57,7 +59,7 @@ public:
             output_.addCounted(counts_->count(start, sign, missing));
             return false;
         }
-        const SuffixAnswer answer = answers_.answerFor(start, sign, missing, nodes_);
+        const SuffixAnswer answer = answers_.answerFor(start, sign, missing, choices_);
         switch (answer.kind) {
         case SuffixAnswer::Kind::Lengths:
             return answer.lengths != 0 && term_.within(start, answer.lengths, descend);
@@ -66,9 +68,9 @@ public:
         case SuffixAnswer::Kind::NotYet:
             break;
         }
-        const std::uint64_t before = nodes_;
+        const std::uint64_t before = choices_;
         const bool stop = term_.within(start, TermLengths::kAny, descend);
-        answers_.spentWithout(start, sign, nodes_ - before);
+        answers_.spentWithout(start, sign, choices_ - before);
         return stop;
     }
 
@@ -78,7 +80,7 @@ public:
     // False where the term may not end at `gap` after all. Sound as every cut is (see visit):
     // the lengths are exact, whenever they are applied.
     bool narrowRoot(std::size_t gap) {
-        const SuffixAnswer answer = answers_.answerFor(0, OperatorCode::Add, target_, nodes_);
+        const SuffixAnswer answer = answers_.answerFor(0, OperatorCode::Add, target_, choices_);
         switch (answer.kind) {
         case SuffixAnswer::Kind::Lengths:
             term_.narrowRoot(answer.lengths);
@@ -130,7 +132,7 @@ public:
     // number. A cut that may say "no" wrongly (a sampled table, a heuristic bound, a looser
     // zeroTermMayReach) would make the table skip solutions silently.
     template <typename Descend> bool visit(std::size_t gap, const WalkState& s, Descend descend) {
-        if (!pruning_ || gap + tuning::kMinRememberedSuffix > digits_.size()) {
+        if (!pruning_ || gap + minRememberedSuffix_ > digits_.size()) {
             return descend();
         }
         if (const std::optional<std::uint32_t> known = walked_.solutionsBelow(gap, s)) {
@@ -151,7 +153,7 @@ public:
     }
 
     [[nodiscard]] const SolutionOutput& output() const { return output_; }
-    [[nodiscard]] std::uint64_t nodes() const { return nodes_; }
+    [[nodiscard]] std::uint64_t choices() const { return choices_; }
     [[nodiscard]] std::size_t subtreeTableBytes() const { return walked_.memoryBytes(); }
 
 private:
@@ -161,10 +163,11 @@ private:
     SuffixAnswers& answers_;
     SuffixCounts* counts_; // only when counting in bulk: short suffixes are counted, not walked
     bool pruning_; // off: no cut after a zero term and no subtree table (the answers are off too)
+    std::size_t minRememberedSuffix_; // EngineTuning::minRememberedSuffix
     TermLengths term_;
     bool rootNarrowed_ = false; // the first term's answers are applied, or it is unchecked
     SubtreeCounts walked_;
-    std::uint64_t nodes_ = 0;
+    std::uint64_t choices_ = 0;
 };
 
 struct WalkResult {
@@ -182,15 +185,15 @@ WalkResult walkAll(const SearchRequest& request, SolutionSink* sink, const Engin
     SuffixAnswers answers(digits, switches);
     std::optional<SuffixCounts> counts;
     if (sink == nullptr && switches.pruning && switches.countInBulk) {
-        counts.emplace(digits, tuning::kMaxCountedSuffix);
+        counts.emplace(digits, switches.tuning.maxCountedSuffix);
     }
     SolutionFinder finder(toWord(request.targetValue), digits,
                           {text.characters(), request.targetText, request.lineLimit, sink}, answers,
-                          counts ? &*counts : nullptr, switches.pruning);
+                          counts ? &*counts : nullptr, switches.pruning, switches.tuning);
     ExpressionWalk<SolutionFinder>(digits, finder).run({0, 0, digits.front(), OperatorCode::Add});
 
     if (statistics != nullptr) {
-        statistics->nodes = finder.nodes();
+        statistics->choices = finder.choices();
         statistics->answersBuilt = answers.built();
         statistics->answerMemoryBytes = answers.memoryBytes();
         statistics->subtreeTableBytes = finder.subtreeTableBytes();

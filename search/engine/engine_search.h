@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/engine/engine_switches.h"
 #include "search/search_outcome.h"
 #include "search/search_request.h"
 #include "search/solution_sink.h"
@@ -10,24 +11,8 @@
 
 namespace digitry::detail {
 
-struct EngineSwitches {
-    // Skip subtrees that cannot hold a solution: after a + or - when the rest of the digits
-    // cannot make up the difference to the target, after a term of 0 likewise, and at states
-    // already known to lead nowhere. engine_tuning.h holds the figures that steer it. Off, the
-    // walk cuts only below an inexact division, which rejects every assignment there (the
-    // tests' Unpruned; the plain walk of search/reference is another program altogether).
-    bool pruning = true;
-    // Build each suffix's answers the first time they could be used, however little the search
-    // has spent without them. Lets tests reach every use of the answers with small inputs.
-    bool buildAnswersAtOnce = false;
-    // A search that only counts adds up the solutions of short suffixes by value, and of
-    // subtrees it has met before, instead of walking them. Off: it walks to every solution as
-    // a listing would, for comparison.
-    bool countInBulk = true;
-};
-
 struct SearchStatistics {
-    std::uint64_t nodes = 0;           // gap choices the walk made
+    std::uint64_t choices = 0;         // gap choices the walk made
     std::size_t answersBuilt = 0;      // value tables and first-term splits built
     std::size_t answerMemoryBytes = 0; // their size, all together
     std::size_t subtreeTableBytes = 0; // the table of subtrees already walked (SubtreeCounts)

@@ -1,103 +1,136 @@
 #pragma once
 
-#include "search/engine/suffix_values.h"
-#include "search/search_limits.h"
-
 #include <cstddef>
 #include <cstdint>
 
-// The engine's tuning: the figures that steer its speed, side by side with the memory budget
-// they serve. Each changes how fast the engine is, never what it finds: the differential tests
-// hold the engine to the literal reference. (The EngineSwitches of engine_search.h are another
-// thing: switches that tests and benchmarks turn to compare the engine's paths.) Figures cited are
-// in-process, one core, on the benchmark's cases.
-namespace digitry::detail::tuning {
+// The engine's tuning: every figure that steers its speed, each changing how fast the engine is,
+// never what it finds (the differential tests hold the engine to the literal reference under
+// extreme tunings as well as under these). EngineTuning is a value, carried in EngineSwitches,
+// so that tests and benchmarks can move a figure without rebuilding; its defaults are the
+// program's. Times are in-process, on one core; instruction counts are callgrind's, inside the
+// search. Re-measure a figure by changing its default here and running `scripts/bench`: its
+// capped scan times capped searches against the engine of 8b0e910, its two adversaries find the
+// slowest inputs, and its named cases include the hardest known.
+namespace digitry::detail {
+
+struct EngineTuning {
+    // Suffixes of up to this many digits get value tables of both signs (SuffixValues), each
+    // value with the lengths its first term may take; longer ones are answered by splitting the
+    // query over their first term (FirstTermSplit). Trades the tables' memory (5^(n-1) entries
+    // per sign at n digits) against the split's queries: tables of 8 to 10 digits took most of
+    // 3.4 MiB and were slower than splits. At most kMaxValueTableSuffix.
+    std::size_t maxValueTableSuffix = 7;
+    // Bits per value of the filter in front of a value table, which answers most "no"s without
+    // the table: sharp (few false "maybe"s, more memory) for the suffixes of up to
+    // maxSharpSuffix digits, which are asked most often and cost little.
+    std::size_t maxSharpSuffix = 6;
+    std::size_t bitsPerSharpValue = 64;
+    std::size_t bitsPerValue = 16;
+    // A value table files its values in hash buckets of about 2^this: longer buckets take fewer
+    // bucket starts but more probes per query.
+    unsigned logValuesPerBucket = 2;
+
+    // The suffixes that start at one of this many first digits are entered only a few times (the
+    // one after the first digit once per sign), so their answers are built once the whole search
+    // has spent what they cost, not only below them. Trades early answers for the hardest inputs
+    // (left unchecked, their terms were 60 % of the time there) against answers built in capped
+    // searches that end soon after.
+    std::size_t rarelyEnteredPrefix = 3;
+    // What each first term that the split of such a suffix keeps costs, in choices of the walk:
+    // its collecting over distinct states, its sorting and its share of the rests the split builds
+    // first. Lower builds them sooner: at a quarter of one, random capped searches built them
+    // after a few tens of thousands of choices and took up to three times longer; at 2 they are
+    // within a few per cent, and the hardest inputs keep nine tenths of the gain.
+    std::uint64_t keptTermCost = 2;
+    // Building the answers of a suffix costs about one walk over it, so they are built only once
+    // the search has spent that cost divided by this below the suffix without them. Higher builds
+    // them sooner: searches that end early pay for answers they never use; lower builds them
+    // late, and the walk that waited is paid for too. On the capped scan (instructions against
+    // 8b0e910) 8 gave a geometric mean of 0.76 and a worst of 1.51, 4 gave 0.78 and 1.68, 6 was
+    // worse than 8, and 16 made 00010000148188 / -10039 three times as costly.
+    std::uint64_t buildAfterCostDividedBy = 8;
+    // What one expression of a short suffix costs to file in its value table, in choices of the
+    // walk: about 25 ns beside 10 ns a choice on 14-digit capped searches (perf). Lower builds
+    // tables sooner; at 1 they were built in searches that ended soon after, and capped searches
+    // were slower than without them.
+    std::uint64_t tableCostPerExpression = 3;
+
+    // A split lists the values of the rest after a first term, rather than asking the rest's
+    // answers about each of the term's values, where the rest has at most this many digits (at
+    // most 2 * 5^(n-1) values) and fewer values than the term. Longer listed rests cost more to
+    // list and to run through per query, and let the split keep fewer of its long first terms.
+    std::size_t maxListedRest = 4;
+    // Bits per value of the filters in front of a split's sorted first terms: more bits spare
+    // more binary searches for a value that is not there, at more memory (the terms are few
+    // beside a suffix's values, so the filters stay small).
+    std::size_t bitsPerTerm = 32;
+    // Past the lengths it must keep, a split keeps the values of a first term's length while it
+    // has at most this many, and answers the longer ones backwards from their last number. Higher
+    // keeps more: more collecting and sorting when the split is built, cheaper queries after
+    // (a kept length is a filter and a binary search, a backward one a walk over its last
+    // numbers). 2187 is 3^7, every term of 8 digits that divides exactly.
+    std::size_t maxKeptBackwardTerms = 2187;
+    // Going backwards through a quotient of a term not kept, a split tries each of its 2^k
+    // quotients one by one where the query leaves k bits free, up to 2^this, and past that
+    // answers "maybe". Higher answers more exactly (a "maybe" costs the walk of a term) at up to
+    // 2^this look-ups per query.
+    unsigned maxBackwardTwos = 10;
+    // A split remembers its answers by value in a table of 2^this, since the splits of the
+    // suffixes before it ask it about the same values again and again: larger remembers more, at
+    // 12 bytes an entry of the memory budget.
+    unsigned logSplitMemo = 10;
+
+    // A search that only counts adds up the solutions of the suffixes of up to this many digits
+    // from a table of their values and counts (5^(n-1) values, built at its first query) instead
+    // of walking them. Longer counts more in bulk, at the table's cost once per suffix and sign.
+    std::size_t maxCountedSuffix = 7;
+
+    // The subtree table (SubtreeCounts) remembers states only where at least this many digits are
+    // still to come: below that a walk costs less than a look-up.
+    std::size_t minRememberedSuffix = 7;
+    // Its size, 2^this entries of kSubtreeEntryBytes, counted in the memory budget.
+    unsigned logSubtreeEntries = 14;
+    // It takes no new states once 1/this of its entries are used, so that a look-up for a state
+    // that is not there ends soon at an empty entry. At least 2.
+    std::size_t subtreeFillDivisor = 2;
+
+    // The sets of distinct states that the tables are collected over (DistinctStates) have this
+    // many slots per state they may hold, so that a probe ends soon at an empty one. At least 1.
+    std::size_t slotsPerDistinctState = 2;
+    // The splits sort their terms by radix from this many on, by comparison below: each radix pass
+    // clears 2048 counters, which a short vector does not repay.
+    std::size_t minRadixSorted = 4096;
+
+    [[nodiscard]] constexpr std::size_t filterBitsPerValue(std::size_t suffixLength) const {
+        return suffixLength <= maxSharpSuffix ? bitsPerSharpValue : bitsPerValue;
+    }
+};
+
+// A subtree table's entry: three words of state, its count, its gap, its pending code and a used
+// flag.
+inline constexpr std::size_t kSubtreeEntryBytes = 20;
 
 // What the search's tables (value tables, first-term splits and the subtree table) may take
 // together, so that a search stays within the processor's caches and a fresh process pays few
-// page faults.
+// page faults. A memory limit, not a speed figure: the budget below is checked for the defaults.
 inline constexpr std::size_t kTableMemoryBudget = std::size_t{1} << 20;
 
-// Suffixes of up to this many digits get value tables of both signs (SuffixValues), each value
-// with the lengths its first term may take. A table of 8 digits would take 5^7 values per sign,
-// and the tables of 9 and 10 digits took most of 3.4 MiB; past 7 digits a suffix
-// is answered by splitting the query over its first term instead (FirstTermSplit), which was faster
-// as well as smaller.
-inline constexpr std::size_t kMaxValueTableSuffix = 7;
+// The longest suffix a value table may have: collectValues negates a first term for the table
+// of the other sign, which holds while no first term reaches INT_MIN before a division, and a
+// term of up to 9 digits cannot (its factors of two stay below 2^30).
+inline constexpr std::size_t kMaxValueTableSuffix = 9;
 
-// Bits per value of the bitmap in front of a suffix's table, which answers most "no"s without
-// the table: sharp for the shorter suffixes, which are asked most often and cost little.
-constexpr std::size_t bitsPerValue(std::size_t suffixLength) {
-    return suffixLength <= 6 ? 64 : 16;
+// Whether the engine can run with `t` at all: a tuning outside these bounds may loop or overrun,
+// not only run slowly. Every tuning tests and benchmarks use is checked against it.
+constexpr bool isSound(const EngineTuning& t) {
+    return t.maxValueTableSuffix >= 1 && t.maxValueTableSuffix <= kMaxValueTableSuffix &&
+           t.bitsPerSharpValue >= 1 && t.bitsPerValue >= 1 && t.logValuesPerBucket < 32 &&
+           t.keptTermCost >= 1 && t.buildAfterCostDividedBy >= 1 && t.maxListedRest >= 1 &&
+           t.bitsPerTerm >= 1 && t.maxBackwardTwos <= 32 && t.logSplitMemo >= 1 &&
+           t.logSplitMemo <= 24 && t.logSubtreeEntries >= 1 && t.logSubtreeEntries <= 24 &&
+           t.subtreeFillDivisor >= 2 && t.slotsPerDistinctState >= 1;
 }
 
-// Every suffix is checked, the whole digits (the first term) too. The suffixes that start at one
-// of the first digits are entered only a few times (the one after the first digit once per sign),
-// so their answers are built once the whole search has spent enough, not only below them; and,
-// priced by the first terms their splits keep (up to the rests short enough to list) rather than
-// by all of them, they are built early in a long search. Left unchecked, as they were, their terms
-// were 60 % of the time on the hardest inputs; priced so, the suffixes further on were built in
-// capped searches that ended soon after, and made them slower.
-inline constexpr std::size_t kRarelyEnteredPrefix = 3;
-// What each first term that the split of such a suffix keeps costs, in choices of the walk: its
-// collecting over distinct states, its sorting and its share of the rests the split builds first.
-// Their answers are built only once the whole search has spent all of what they cost, not a
-// quarter (kBuildAfterCostDividedBy): built at a quarter of a price of one, random capped
-// searches built them after a few tens of thousands of choices and took up to three times longer
-// than without them; so, they were back within a few per cent, and the hardest inputs lost about
-// a tenth of the gain (callgrind).
-inline constexpr std::uint64_t kKeptTermCost = 2;
-
-// Building the answers of a suffix costs about one walk over it (a split, one walk over its first
-// terms, and the building of its rests that have no answers yet), so they are built only once the
-// search has spent that much divided by this below the suffix without them. A search that ends
-// early (a cap reached in the first subtrees) rarely pays for answers it would not use; but one
-// that builds them late pays for them and for the walk that waited. An eighth, against a quarter
-// before, once the value tables' last digit was filed unmerged: on the capped scan (callgrind,
-// against 8b0e910) the geometric mean went from 0.78 to 0.76, the inputs more than half as
-// costly again from 8 to 2 and the worst from 1.68 to 1.51 times, and the hardest inputs known
-// lost nothing; a sixth was worse, as was an eighth for the splits alone, and a sixteenth made
-// 00010000148188 / -10039 three times as costly.
-inline constexpr std::uint64_t kBuildAfterCostDividedBy = 8;
-// What one expression of a short suffix costs to file in its value table (SuffixValues), in
-// choices of the walk: about 25 ns beside 10 ns on 14-digit capped searches (perf). Priced as
-// one, the tables of the short suffixes were built in searches that ended soon after, and made
-// capped searches slower than the engine without them.
-inline constexpr std::uint64_t kTableCostPerExpression = 3;
-
-// A split lists the values of the rest after a first term, rather than asking the rest's answers
-// about each of the term's values, where the rest has at most this many digits (at most 2 * 5^3
-// values) and fewer values than the term.
-inline constexpr std::size_t kMaxListedRest = 4;
-// Bits per value of the bitmaps in front of a split's sorted first terms, which are few beside
-// a suffix's values.
-inline constexpr std::size_t kBitsPerTerm = 32;
-// A split keeps the values of its first terms up to the length whose rest is short enough to
-// list; longer ones it keeps while a length has at most this many values, and answers the others
-// backwards from their last number.
-inline constexpr std::size_t kMaxKeptBackwardTerms = 2187;
-// Going backwards over a last number of 2^k times an odd number, a split looks up the 2^k values
-// the term before it may have had as one residue; where that term is a quotient of a term not
-// kept either, it tries each of the 2^k quotients, up to 2^this, and past that answers "maybe".
-inline constexpr unsigned kMaxBackwardTwos = 10;
-// Answers a split remembers (by value, a table of 2^this), since the splits of the suffixes
-// before it ask it about the same values again and again.
-inline constexpr unsigned kLogSplitAnswers = 10;
-
-// A search that only counts adds up the solutions of the suffixes of up to this many digits from
-// a table of their values and counts (at most 5^6 values) instead of walking them.
-inline constexpr std::size_t kMaxCountedSuffix = 7;
-
-// The subtree table (SubtreeCounts) remembers states only where at least this many digits are
-// still to come: below that a walk costs less than a look-up.
-inline constexpr std::size_t kMinRememberedSuffix = 7;
-// Its size, 2^this entries; it takes no new states once half full.
-inline constexpr std::size_t kLogSubtreeEntries = 14;
-inline constexpr std::size_t kSubtreeEntryBytes = 20;
-
-// The budget, checked for what does not depend on the digits: the tables of both signs of every
-// suffix that gets them, and the subtree table. The splits' lists depend on how many first
-// terms divide exactly; the tests check the whole on the hardest inputs known.
 constexpr std::uint64_t powerOf(std::uint64_t base, std::size_t exponent) {
     std::uint64_t result = 1;
     while (exponent-- > 0) {
@@ -105,17 +138,9 @@ constexpr std::uint64_t powerOf(std::uint64_t base, std::size_t exponent) {
     }
     return result;
 }
-constexpr std::size_t worstSetMemoryBytes() {
-    std::size_t bytes = 0;
-    for (std::size_t length = 2; length <= kMaxValueTableSuffix; ++length) {
-        const auto expressions = static_cast<std::size_t>(powerOf(5, length - 1));
-        bytes += 2 * SuffixValues::memoryBytesFor(expressions, bitsPerValue(length));
-    }
-    return bytes;
-}
-inline constexpr std::size_t kSubtreeTableBytes =
-    (std::size_t{1} << kLogSubtreeEntries) * kSubtreeEntryBytes;
-static_assert(worstSetMemoryBytes() + kSubtreeTableBytes <= kTableMemoryBudget,
-              "the value tables and the subtree table alone exceed the memory budget");
 
-} // namespace digitry::detail::tuning
+constexpr std::size_t subtreeTableBytes(const EngineTuning& t) {
+    return (std::size_t{1} << t.logSubtreeEntries) * kSubtreeEntryBytes;
+}
+
+} // namespace digitry::detail

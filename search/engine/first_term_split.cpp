@@ -1,7 +1,6 @@
 #include "search/engine/first_term_split.h"
 
 #include "search/engine/distinct_states.h"
-#include "search/engine/engine_tuning.h"
 #include "search/engine/fibonacci_hash.h"
 #include "search/engine/radix_sort.h"
 
@@ -12,11 +11,6 @@
 namespace digitry::detail {
 
 namespace {
-
-using tuning::kBitsPerTerm;
-using tuning::kLogSplitAnswers;
-using tuning::kMaxBackwardTwos;
-using tuning::kMaxKeptBackwardTerms;
 
 // A first term being built; its walk state's `closed` stays 0.
 struct TermState {
@@ -30,15 +24,16 @@ struct TermState {
 // number of digits from the suffix's start, found digit by digit over the distinct states. A term
 // closes where its division is exact and runs on by a join always, by * or / only after an exact
 // close, as the walk does. Past `needed` digits, a length is kept only while it has at most
-// kMaxKeptBackwardTerms values; returns how many lengths were kept, or nothing if the `needed`
-// ones come to more than `maxTerms`.
+// EngineTuning::maxKeptBackwardTerms values; returns how many lengths were kept, or nothing if
+// the `needed` ones come to more than `maxTerms`.
 std::optional<std::size_t> collectTerms(std::span<const Word> suffix, OperatorCode sign,
                                         std::size_t needed, std::size_t maxTerms,
+                                        const EngineTuning& tuning,
                                         std::vector<std::vector<Word>>& terms) {
     std::size_t collected = 0;
     DistinctStates<TermState> level;
     DistinctStates<TermState> next;
-    level.reset(1);
+    level.reset(1, tuning.slotsPerDistinctState);
     level.add({{0, 0, suffix.front(), sign}});
     for (std::size_t last = 0; last < suffix.size(); ++last) {
         std::vector<Word>& closed = terms[last];
@@ -49,7 +44,8 @@ std::optional<std::size_t> collectTerms(std::span<const Word> suffix, OperatorCo
             }
         }
         collected += closed.size();
-        if (last >= needed && (closed.size() > kMaxKeptBackwardTerms || collected > maxTerms)) {
+        if (last >= needed &&
+            (closed.size() > tuning.maxKeptBackwardTerms || collected > maxTerms)) {
             closed.clear();
             return last;
         }
@@ -60,7 +56,8 @@ std::optional<std::size_t> collectTerms(std::span<const Word> suffix, OperatorCo
             break;
         }
         const Word digit = suffix[last + 1];
-        next.reset(3 * level.states().size()); // a join, a * and a / from each
+        next.reset(3 * level.states().size(), // a join, a * and a / from each
+                   tuning.slotsPerDistinctState);
         for (const auto& [s] : level.states()) {
             next.add({joined(s, digit)});
             Word term = 0;
@@ -95,40 +92,45 @@ constexpr Word lowBits(unsigned bits) {
 } // namespace
 
 std::optional<FirstTermSplit> FirstTermSplit::build(std::span<const Word> suffix, OperatorCode sign,
-                                                    std::vector<Rest> rests, std::size_t maxTerms) {
+                                                    std::vector<Rest> rests, std::size_t maxTerms,
+                                                    const EngineTuning& tuning) {
     // The lengths after which the rest is too long to list: their terms must be kept.
     std::size_t needed = 0;
     while (needed < suffix.size() && !rests[needed].atEnd() && !rests[needed].listed) {
         ++needed;
     }
     std::vector<std::vector<Word>> terms(suffix.size());
-    const std::optional<std::size_t> kept = collectTerms(suffix, sign, needed, maxTerms, terms);
+    const std::optional<std::size_t> kept =
+        collectTerms(suffix, sign, needed, maxTerms, tuning, terms);
     if (!kept) {
         return std::nullopt;
     }
-    return FirstTermSplit(suffix, sign, *kept, std::move(terms), std::move(rests));
+    return FirstTermSplit(suffix, sign, *kept, std::move(terms), std::move(rests), tuning);
 }
 
 FirstTermSplit::FirstTermSplit(std::span<const Word> suffix, OperatorCode sign,
                                std::size_t keptLengths,
                                std::vector<std::vector<Word>> termsByLength,
-                               std::vector<Rest> rests)
+                               std::vector<Rest> rests, const EngineTuning& tuning)
     : suffix_(suffix)
     , sign_(sign)
     , keptLengths_(keptLengths)
     , terms_(std::move(termsByLength))
-    , termSets_(terms_.size())
+    , termFilters_(terms_.size())
     , rests_(std::move(rests))
-    , answers_(std::size_t{1} << kLogSplitAnswers) {
+    , maxBackwardTwos_(tuning.maxBackwardTwos)
+    , logMemo_(tuning.logSplitMemo)
+    , memo_(std::size_t{1} << logMemo_) {
     for (std::size_t index = 0; index < keptLengths_; ++index) {
         std::vector<Word>& terms = terms_[index];
-        radixSort(terms, [](Word term) { return term; });
+        radixSort(
+            terms, [](Word term) { return term; }, tuning.minRadixSorted);
         terms.erase(std::unique(terms.begin(), terms.end()), terms.end());
         terms.shrink_to_fit();
         // Every kept length may be asked from a longer one's backward search.
-        termSets_[index].emplace(terms.size(), kBitsPerTerm);
+        termFilters_[index].emplace(terms.size(), tuning.bitsPerTerm);
         for (const Word term : terms) {
-            termSets_[index]->insert(term);
+            termFilters_[index]->insert(term);
         }
     }
 }
@@ -137,7 +139,7 @@ bool FirstTermSplit::hasTerm(std::size_t index, Word value) const {
     if (index >= keptLengths_) {
         return endsIn(index, value, kWordBits);
     }
-    return termSets_[index]->mayContain(value) &&
+    return termFilters_[index]->mayContain(value) &&
            std::binary_search(terms_[index].begin(), terms_[index].end(), value);
 }
 
@@ -243,7 +245,7 @@ bool FirstTermSplit::quotientOf(std::size_t index, Word divisor, Word residue,
                          dividesTo);
     }
     // A longer term not kept either: its quotients one by one, while they are few.
-    if (kWordBits - bits > kMaxBackwardTwos) {
+    if (kWordBits - bits > maxBackwardTwos_) {
         return true; // a "maybe": too many quotients to search, and a "maybe" costs only time
     }
     const Word step = Word{1} << bits;
@@ -278,9 +280,9 @@ bool FirstTermSplit::lengthReaches(std::size_t index, Word missing) const {
 }
 
 std::uint32_t FirstTermSplit::lengthsReaching(Word missing) const {
-    Answer& answer = answers_[fibonacciSlot(missing, kLogSplitAnswers)];
-    if (answer.stored && answer.missing == missing) {
-        return answer.lengths;
+    Remembered& remembered = memo_[fibonacciSlot(missing, logMemo_)];
+    if (remembered.stored && remembered.missing == missing) {
+        return remembered.lengths;
     }
     std::uint32_t lengths = 0;
     for (std::size_t index = 0; index < terms_.size(); ++index) {
@@ -288,7 +290,7 @@ std::uint32_t FirstTermSplit::lengthsReaching(Word missing) const {
             lengths |= std::uint32_t{1} << index;
         }
     }
-    answer = {missing, lengths, true};
+    remembered = {missing, lengths, true};
     return lengths;
 }
 
@@ -297,11 +299,11 @@ std::size_t FirstTermSplit::memoryBytes() const {
     for (std::size_t index = 0; index < terms_.size(); ++index) {
         const std::size_t listed = rests_[index].listed ? rests_[index].listed->size() : 0;
         bytes += (terms_[index].size() + listed) * sizeof(Word);
-        if (termSets_[index]) {
-            bytes += termSets_[index]->memoryBytes();
+        if (termFilters_[index]) {
+            bytes += termFilters_[index]->memoryBytes();
         }
     }
-    return bytes + answers_.size() * sizeof(Answer);
+    return bytes + memo_.size() * sizeof(Remembered);
 }
 
 } // namespace digitry::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/engine/engine_tuning.h"
 #include "search/engine/suffix_values.h"
 #include "search/engine/value_filter.h"
 #include "search/engine/walk_state.h"
@@ -35,22 +36,21 @@ public:
             const FirstTermSplit* plus;
             const FirstTermSplit* minus;
         };
-        std::variant<AtEnd, Unanswered, Tables, Splits> answers = AtEnd{};
+        std::variant<AtEnd, Unanswered, Tables, Splits> query = AtEnd{};
         // Its values, both signs, sorted, where it is short enough to list
-        // (tuning::kMaxListedRest).
+        // (EngineTuning::maxListedRest).
         std::optional<std::vector<Word>> listed;
 
-        [[nodiscard]] bool atEnd() const { return std::holds_alternative<AtEnd>(answers); }
+        [[nodiscard]] bool atEnd() const { return std::holds_alternative<AtEnd>(query); }
         [[nodiscard]] bool answered() const {
-            return std::holds_alternative<Tables>(answers) ||
-                   std::holds_alternative<Splits>(answers);
+            return std::holds_alternative<Tables>(query) || std::holds_alternative<Splits>(query);
         }
         // Only for a rest that is answered().
         [[nodiscard]] bool mayAdd(Word value) const {
-            if (const Tables* tables = std::get_if<Tables>(&answers)) {
+            if (const Tables* tables = std::get_if<Tables>(&query)) {
                 return tables->plus->contains(value) || tables->minus->contains(value);
             }
-            const Splits& splits = std::get<Splits>(answers);
+            const Splits& splits = std::get<Splits>(query);
             return splits.plus->lengthsReaching(value) != 0 ||
                    splits.minus->lengthsReaching(value) != 0;
         }
@@ -61,7 +61,8 @@ public:
     // most divisions are exact, a long suffix has so many that its split would not fit the
     // budget, and building it only to drop it would cost as much as a good part of the search.
     static std::optional<FirstTermSplit> build(std::span<const Word> suffix, OperatorCode sign,
-                                               std::vector<Rest> rests, std::size_t maxTerms);
+                                               std::vector<Rest> rests, std::size_t maxTerms,
+                                               const EngineTuning& tuning);
 
     // Bit k-1 set: a first term of k digits can lead to `missing`.
     [[nodiscard]] std::uint32_t lengthsReaching(Word missing) const;
@@ -70,7 +71,8 @@ public:
 
 private:
     FirstTermSplit(std::span<const Word> suffix, OperatorCode sign, std::size_t keptLengths,
-                   std::vector<std::vector<Word>> termsByLength, std::vector<Rest> rests);
+                   std::vector<std::vector<Word>> termsByLength, std::vector<Rest> rests,
+                   const EngineTuning& tuning);
 
     [[nodiscard]] bool lengthReaches(std::size_t index, Word missing) const;
     // Whether a first term of index+1 digits takes `value`: its filter and sorted list where the
@@ -99,16 +101,18 @@ private:
     // whether a term takes a value by going back over its last number to a kept length.
     std::size_t keptLengths_;
     std::vector<std::vector<Word>> terms_;
-    std::vector<std::optional<ValueFilter>> termSets_;
+    std::vector<std::optional<ValueFilter>> termFilters_;
     std::vector<Rest> rests_;
-    // Answers already given: a long suffix is asked about the same values again and again,
-    // from the splits of the suffixes before it.
-    struct Answer {
+    unsigned maxBackwardTwos_; // EngineTuning::maxBackwardTwos
+    // The lengths already found for a value, by its hash: a long suffix is asked about the same
+    // values again and again, from the splits of the suffixes before it.
+    struct Remembered {
         Word missing = 0;
         std::uint32_t lengths = 0;
         bool stored = false;
     };
-    mutable std::vector<Answer> answers_;
+    unsigned logMemo_;
+    mutable std::vector<Remembered> memo_;
 };
 
 } // namespace digitry::detail

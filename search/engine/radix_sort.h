@@ -8,13 +8,14 @@
 
 namespace digitry::detail {
 
-// Sorts `items` by the 32-bit key that `keyOf` gives: long vectors in three passes of 11 bits
-// each, short ones by comparison, since each pass clears its 2048 counters. The first-term splits
-// sort up to a few hundred thousand term values, where a comparison sort took a good part of the
-// time of the searches that end early.
-template <typename Item, typename KeyOf> void radixSort(std::vector<Item>& items, KeyOf keyOf) {
-    constexpr std::size_t kMinRadixSorted = 4096;
-    if (items.size() < kMinRadixSorted) {
+// Sorts `items` by the 32-bit key that `keyOf` gives: vectors of at least `minRadixSorted` items
+// (EngineTuning::minRadixSorted) in three passes of 11 bits each, shorter ones by comparison.
+// The first-term splits sort the values of a length of first term, as many as the memory budget
+// leaves room for, where a comparison sort took a good part of the time of the searches that end
+// early.
+template <typename Item, typename KeyOf>
+void radixSort(std::vector<Item>& items, KeyOf keyOf, std::size_t minRadixSorted) {
+    if (items.size() < minRadixSorted) {
         std::sort(items.begin(), items.end(),
                   [&](const Item& a, const Item& b) { return keyOf(a) < keyOf(b); });
         return;

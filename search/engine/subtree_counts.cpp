@@ -1,16 +1,11 @@
 #include "search/engine/subtree_counts.h"
 
-#include "search/engine/engine_tuning.h"
-
 namespace digitry::detail {
 
-namespace {
-
-constexpr std::size_t kLogCapacity = tuning::kLogSubtreeEntries;
-constexpr std::size_t kCapacity = std::size_t{1} << kLogCapacity;
-constexpr std::size_t kMaxUsed = kCapacity / 2;
-
-} // namespace
+SubtreeCounts::SubtreeCounts(const EngineTuning& tuning)
+    : logCapacity_(tuning.logSubtreeEntries)
+    , capacity_(std::size_t{1} << logCapacity_)
+    , maxUsed_(capacity_ / tuning.subtreeFillDivisor) {}
 
 SubtreeCounts::Entry SubtreeCounts::entryFor(std::size_t gap, const WalkState& state,
                                              std::uint32_t solutions) {
@@ -23,12 +18,12 @@ SubtreeCounts::Entry SubtreeCounts::entryFor(std::size_t gap, const WalkState& s
             true};
 }
 
-std::size_t SubtreeCounts::slotOf(const Entry& e) {
+std::size_t SubtreeCounts::slotOf(const Entry& e) const {
     std::uint64_t h = e.closed;
     h = fibonacciCombine(h, e.factor);
     h = fibonacciCombine(h, e.number);
     h = fibonacciCombine(h, static_cast<std::uint64_t>(e.gap) << 8 | e.pending);
-    return static_cast<std::size_t>(h >> (64 - kLogCapacity));
+    return static_cast<std::size_t>(h >> (64 - logCapacity_));
 }
 
 bool SubtreeCounts::same(const Entry& a, const Entry& b) {
@@ -42,7 +37,7 @@ std::optional<std::uint32_t> SubtreeCounts::solutionsBelow(std::size_t gap,
         return std::nullopt;
     }
     const Entry wanted = entryFor(gap, state, 0);
-    for (std::size_t slot = slotOf(wanted);; slot = (slot + 1) % kCapacity) {
+    for (std::size_t slot = slotOf(wanted);; slot = (slot + 1) & (capacity_ - 1)) {
         const Entry& entry = entries_[slot];
         if (!entry.used) {
             return std::nullopt;
@@ -54,20 +49,20 @@ std::optional<std::uint32_t> SubtreeCounts::solutionsBelow(std::size_t gap,
 }
 
 void SubtreeCounts::remember(std::size_t gap, const WalkState& state, std::uint32_t solutions) {
-    static_assert(sizeof(Entry) == tuning::kSubtreeEntryBytes,
+    static_assert(sizeof(Entry) == kSubtreeEntryBytes,
                   "the memory budget counts entries of this size");
-    if (used_ >= kMaxUsed) {
+    if (used_ >= maxUsed_) {
         return;
     }
     if (entries_.empty()) {
-        entries_.resize(kCapacity);
+        entries_.resize(capacity_);
     }
     // The state is not in the table yet: it is remembered only after solutionsBelow() said
     // nothing and its subtree was walked, and that subtree holds only states at later gaps.
     const Entry added = entryFor(gap, state, solutions);
     std::size_t slot = slotOf(added);
     while (entries_[slot].used) {
-        slot = (slot + 1) % kCapacity;
+        slot = (slot + 1) & (capacity_ - 1);
     }
     entries_[slot] = added;
     ++used_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/engine/engine_tuning.h"
 #include "search/engine/fibonacci_hash.h"
 #include "search/engine/walk_state.h"
 
@@ -15,10 +16,13 @@ namespace digitry::detail {
 // (9+9-9 and 9-9+9 meet) has as many; what the walk cuts below it may differ, so this holds
 // only while every cut of the walk is exact (see SolutionFinder::visit), the cut after a term
 // of 0 among them: a listing skips the states it knows hold none, a count
-// adds what it knows instead of walking again. A fixed open-addressing table: allocated at the
-// first state remembered, it stops taking new ones once half full.
+// adds what it knows instead of walking again. A fixed open-addressing table of
+// 2^EngineTuning::logSubtreeEntries entries: allocated at the first state remembered, it stops
+// taking new ones once 1/EngineTuning::subtreeFillDivisor of them are used.
 class SubtreeCounts {
 public:
+    explicit SubtreeCounts(const EngineTuning& tuning);
+
     [[nodiscard]] std::optional<std::uint32_t> solutionsBelow(std::size_t gap,
                                                               const WalkState& state) const;
     // `solutions` below a walk of at most 14 digits fit: 5^13 assignments.
@@ -38,9 +42,12 @@ private:
     };
 
     static Entry entryFor(std::size_t gap, const WalkState& state, std::uint32_t solutions);
-    static std::size_t slotOf(const Entry& entry);
+    [[nodiscard]] std::size_t slotOf(const Entry& entry) const;
     static bool same(const Entry& a, const Entry& b);
 
+    unsigned logCapacity_;
+    std::size_t capacity_;
+    std::size_t maxUsed_;
     std::vector<Entry> entries_;
     std::size_t used_ = 0;
 };

@@ -1,8 +1,6 @@
 #include "search/engine/suffix_answers.h"
 
 #include "search/engine/distinct_states.h"
-#include "search/engine/engine_search.h"
-#include "search/engine/engine_tuning.h"
 #include "search/engine/expression_values.h"
 #include "search/engine/walk_state.h"
 
@@ -13,8 +11,22 @@ namespace digitry::detail {
 
 namespace {
 
-using tuning::kMaxListedRest;
-using tuning::kMaxValueTableSuffix;
+// The budget, checked for what does not depend on the digits: the tables of both signs of every
+// suffix that gets them, and the subtree table. The splits' lists depend on how many first
+// terms divide exactly; the tests check the whole on the hardest inputs known.
+constexpr std::size_t worstSetMemoryBytes(const EngineTuning& t) {
+    std::size_t bytes = 0;
+    for (std::size_t length = 2; length <= t.maxValueTableSuffix; ++length) {
+        const auto expressions = static_cast<std::size_t>(powerOf(5, length - 1));
+        bytes += 2 * SuffixValues::memoryBytesFor(expressions, t.filterBitsPerValue(length),
+                                                  t.logValuesPerBucket);
+    }
+    return bytes;
+}
+static_assert(worstSetMemoryBytes(EngineTuning{}) + subtreeTableBytes(EngineTuning{}) <=
+                  kTableMemoryBudget,
+              "the value tables and the subtree table alone exceed the memory budget");
+static_assert(isSound(EngineTuning{}));
 
 // A walk over a suffix at one digit, and its first term once a + or - has ended it: its length
 // (0 while it runs on) and its value.
@@ -40,10 +52,11 @@ using Values = std::vector<SuffixValues::Entry>;
 // last level's 5^(n-1) states was a sixth of the table's cost. The first term is walked as it is,
 // into `plus`, and negated, into `minus`, at once: the negated first term changes the value by
 // minus twice that term. That holds as long as the first term never reaches INT_MIN before a
-// division, where negation and division would not commute; a term of up to 9 digits cannot (its
-// factors of two stay below 2^30), and kMaxValueTableSuffix keeps suffixes with value tables
-// shorter than that.
-void collectValues(std::span<const Word> suffix, Values& plus, Values& minus) {
+// division, where negation and division would not commute (see divideExactly); a term of up to
+// 9 digits cannot (its factors of two stay below 2^30), and kMaxValueTableSuffix bounds the
+// suffixes with value tables by that.
+void collectValues(std::span<const Word> suffix, std::size_t slotsPerState, Values& plus,
+                   Values& minus) {
     static_assert(kMaxValueTableSuffix <= 9,
                   "the sign rule above holds for first terms of 9 digits");
     const std::size_t length = suffix.size();
@@ -66,7 +79,7 @@ void collectValues(std::span<const Word> suffix, Values& plus, Values& minus) {
     }
     DistinctStates<ExpressionState> level;
     DistinctStates<ExpressionState> next;
-    level.reset(1);
+    level.reset(1, slotsPerState);
     level.add(first);
     for (std::size_t last = 0; last + 1 < length; ++last) {
         const bool toLast = last + 2 == length;
@@ -74,7 +87,7 @@ void collectValues(std::span<const Word> suffix, Values& plus, Values& minus) {
             plus.reserve(kOperatorCodeCount * level.states().size());
             minus.reserve(kOperatorCodeCount * level.states().size());
         } else {
-            next.reset(kOperatorCodeCount * level.states().size());
+            next.reset(kOperatorCodeCount * level.states().size(), slotsPerState);
         }
         const auto add = [&](const ExpressionState& state) {
             if (toLast) {
@@ -108,34 +121,35 @@ void collectValues(std::span<const Word> suffix, Values& plus, Values& minus) {
 
 SuffixAnswers::SuffixAnswers(std::span<const Word> digits, const EngineSwitches& switches)
     : digits_(digits)
+    , tuning_(switches.tuning)
     , slots_(digits.size()) {
     for (std::size_t start = 0; start < digits.size(); ++start) {
         const std::size_t suffix = digits.size() - start;
         const bool checked = switches.pruning && suffix >= 2;
-        const bool rarelyEntered = start < tuning::kRarelyEnteredPrefix;
+        const bool rarelyEntered = start < tuning_.rarelyEnteredPrefix;
         for (Slot& slot : slots_[start]) {
             slot.checked = checked;
             // A value table walks the whole suffix; a split, the first terms it keeps (see
-            // tuning::kRarelyEnteredPrefix for why the others are priced at all of them).
-            const std::size_t splitLevels =
-                rarelyEntered ? suffix - kMaxListedRest - 1 : suffix - 1;
+            // EngineTuning::rarelyEnteredPrefix for why the others are priced at all of them).
+            const std::size_t splitLevels = rarelyEntered && suffix > tuning_.maxListedRest + 1
+                                                ? suffix - tuning_.maxListedRest - 1
+                                                : suffix - 1;
             slot.rarelyEntered = rarelyEntered;
-            slot.cost =
-                suffix > kMaxValueTableSuffix
-                    ? (rarelyEntered ? tuning::kKeptTermCost : 1) * tuning::powerOf(3, splitLevels)
-                    : tuning::kTableCostPerExpression * tuning::powerOf(5, suffix - 1);
+            slot.cost = suffix > tuning_.maxValueTableSuffix
+                            ? (rarelyEntered ? tuning_.keptTermCost : 1) * powerOf(3, splitLevels)
+                            : tuning_.tableCostPerExpression * powerOf(5, suffix - 1);
             slot.threshold = switches.buildAnswersAtOnce ? 0 : slot.cost / buildAfterDivisor(slot);
         }
     }
 }
 
-std::uint64_t SuffixAnswers::buildAfterDivisor(const Slot& slot) {
-    return slot.rarelyEntered ? 1 : tuning::kBuildAfterCostDividedBy;
+std::uint64_t SuffixAnswers::buildAfterDivisor(const Slot& slot) const {
+    return slot.rarelyEntered ? 1 : tuning_.buildAfterCostDividedBy;
 }
 
 std::uint64_t SuffixAnswers::costOfBuilding(std::size_t start) const {
     std::uint64_t cost = slots_[start][0].cost;
-    if (digits_.size() - start > kMaxValueTableSuffix) {
+    if (digits_.size() - start > tuning_.maxValueTableSuffix) {
         for (std::size_t rest = start + 1; rest + 1 < digits_.size(); ++rest) {
             if (!slots_[rest][0].built()) {
                 cost += slots_[rest][0].cost;
@@ -155,7 +169,7 @@ bool SuffixAnswers::paysToBuild(std::size_t start, OperatorCode sign, std::uint6
 }
 
 void SuffixAnswers::build(std::size_t start) {
-    if (digits_.size() - start > kMaxValueTableSuffix) {
+    if (digits_.size() - start > tuning_.maxValueTableSuffix) {
         buildSplits(start);
     } else {
         buildValueTables(start);
@@ -173,12 +187,12 @@ void SuffixAnswers::leaveUnchecked(std::size_t start) {
 
 void SuffixAnswers::buildValueTables(std::size_t start) {
     const std::span<const Word> suffix = digits_.subspan(start);
-    const std::size_t bits = tuning::bitsPerValue(suffix.size());
+    const std::size_t bits = tuning_.filterBitsPerValue(suffix.size());
     Values plus;
     Values minus;
-    collectValues(suffix, plus, minus);
-    slots_[start][0].values.emplace(plus, bits);
-    slots_[start][1].values.emplace(minus, bits);
+    collectValues(suffix, tuning_.slotsPerDistinctState, plus, minus);
+    slots_[start][0].values.emplace(plus, bits, tuning_.logValuesPerBucket);
+    slots_[start][1].values.emplace(minus, bits, tuning_.logValuesPerBucket);
     memoryBytes_ += slots_[start][0].values->memoryBytes() + slots_[start][1].values->memoryBytes();
 }
 
@@ -204,16 +218,16 @@ void SuffixAnswers::buildSplits(std::size_t start) {
                 return;
             }
             if (slots_[rest][0].split) {
-                r.answers =
+                r.query =
                     FirstTermSplit::Rest::Splits{&*slots_[rest][0].split, &*slots_[rest][1].split};
             } else {
-                r.answers = FirstTermSplit::Rest::Tables{&*slots_[rest][0].values,
-                                                         &*slots_[rest][1].values};
+                r.query = FirstTermSplit::Rest::Tables{&*slots_[rest][0].values,
+                                                       &*slots_[rest][1].values};
             }
         } else {
-            r.answers = FirstTermSplit::Rest::Unanswered{};
+            r.query = FirstTermSplit::Rest::Unanswered{};
         }
-        if (digits.size() <= kMaxListedRest) {
+        if (digits.size() <= tuning_.maxListedRest) {
             std::vector<Word> values = expressionValues(digits, OperatorCode::Add);
             const std::vector<Word> minus = expressionValues(digits, OperatorCode::Subtract);
             values.insert(values.end(), minus.begin(), minus.end());
@@ -223,17 +237,17 @@ void SuffixAnswers::buildSplits(std::size_t start) {
         }
     }
     const std::span<const Word> suffix = digits_.subspan(start);
-    const std::size_t room = tuning::kTableMemoryBudget - tuning::kSubtreeTableBytes;
+    const std::size_t room = kTableMemoryBudget - subtreeTableBytes(tuning_);
     // Each first term takes a word in its split at least.
     const auto maxTerms = [&](std::size_t taken) {
         return taken < room ? (room - taken) / sizeof(Word) : 0;
     };
     std::optional<FirstTermSplit> plus =
-        FirstTermSplit::build(suffix, OperatorCode::Add, rests, maxTerms(memoryBytes_));
+        FirstTermSplit::build(suffix, OperatorCode::Add, rests, maxTerms(memoryBytes_), tuning_);
     std::optional<FirstTermSplit> minus;
     if (plus) {
         minus = FirstTermSplit::build(suffix, OperatorCode::Subtract, std::move(rests),
-                                      maxTerms(memoryBytes_ + plus->memoryBytes()));
+                                      maxTerms(memoryBytes_ + plus->memoryBytes()), tuning_);
     }
     if (!minus || memoryBytes_ + plus->memoryBytes() + minus->memoryBytes() > room) {
         leaveUnchecked(start);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/engine/engine_switches.h"
 #include "search/engine/first_term_split.h"
 #include "search/engine/sign_index.h"
 #include "search/engine/suffix_values.h"
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace digitry::detail {
-
-struct EngineSwitches;
 
 // What the answers of one suffix say about one value it is asked to add.
 struct SuffixAnswer {
@@ -32,10 +31,10 @@ struct SuffixAnswer {
 // The answers of the suffixes, one per start digit and sign of its first term, which tell
 // the walk, before it enters a suffix after a + or -, whether the suffix can add what is still
 // missing from the target, and with a first term of which lengths; exactly. Suffixes of up to
-// tuning::kMaxValueTableSuffix digits get a table of their values (SuffixValues); longer ones a
-// FirstTermSplit over the answers of the shorter ones. A suffix gets them once the walk has spent
-// enough below it without them to pay for them (tuning::kBuildAfterCostDividedBy); until then it
-// has no answer.
+// EngineTuning::maxValueTableSuffix digits get a table of their values (SuffixValues); longer
+// ones a FirstTermSplit over the answers of the shorter ones. A suffix gets them once the walk has
+// spent enough below it without them to pay for them (EngineTuning::buildAfterCostDividedBy);
+// until then it has no answer.
 class SuffixAnswers {
 public:
     SuffixAnswers(std::span<const Word> digits, const EngineSwitches& switches);
@@ -47,7 +46,7 @@ public:
     // are inline.
     // For a suffix near the start, `walked`, the choices the whole search has made so far, counts
     // as spent as well: it is entered only a few times (the one after the first digit once per
-    // sign), so what was spent below it would come too late (tuning::kRarelyEnteredPrefix).
+    // sign), so what was spent below it would come too late (EngineTuning::rarelyEnteredPrefix).
     SuffixAnswer answerFor(std::size_t start, OperatorCode sign, Word missing,
                            std::uint64_t walked = 0) {
         const Slot& slot = slotFor(start, sign);
@@ -63,10 +62,10 @@ public:
         }
         return {SuffixAnswer::Kind::Lengths, lengthsIn(slot, missing)};
     }
-    // The walk went below the suffix at `start` without an answer and made `nodes` choices
+    // The walk went below the suffix at `start` without an answer and made `choices` choices
     // there: what the building of its answers waits for.
-    void spentWithout(std::size_t start, OperatorCode sign, std::uint64_t nodes) {
-        slotFor(start, sign).spent += nodes;
+    void spentWithout(std::size_t start, OperatorCode sign, std::uint64_t choices) {
+        slotFor(start, sign).spent += choices;
     }
     // False only when a suffix that has its answers cannot add `missing`; true when it may, or
     // has no answers yet.
@@ -87,7 +86,7 @@ private:
         std::optional<FirstTermSplit> split; // instead, for the longest suffixes
         bool checked = false;
         bool rarelyEntered = false;  // what the whole search spent counts (answerFor)
-        std::uint64_t cost = 0;      // what building them takes, in leaves walked
+        std::uint64_t cost = 0;      // what building them takes, in choices of the walk
         std::uint64_t threshold = 0; // build once this much has been spent without them
         std::uint64_t spent = 0;     // choices walked below this suffix without them
 
@@ -105,7 +104,7 @@ private:
     bool paysToBuild(std::size_t start, OperatorCode sign, std::uint64_t spent);
     [[nodiscard]] std::uint64_t costOfBuilding(std::size_t start) const;
     // What the building of a slot's answers waits for is its cost divided by this.
-    static std::uint64_t buildAfterDivisor(const Slot& slot);
+    [[nodiscard]] std::uint64_t buildAfterDivisor(const Slot& slot) const;
     // No answers for the suffix at `start`, now or later: its split would not fit the budget.
     void leaveUnchecked(std::size_t start);
     void buildValueTables(std::size_t start);
@@ -116,6 +115,7 @@ private:
     }
 
     std::span<const Word> digits_;
+    EngineTuning tuning_;
     std::vector<std::array<Slot, 2>> slots_;
     std::size_t built_ = 0;
     std::size_t memoryBytes_ = 0;

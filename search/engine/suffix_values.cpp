@@ -8,9 +8,10 @@ namespace digitry::detail {
 // of each value inside its bucket, in place. Building the tables is part of every long search,
 // and sorting them took most of the time of the searches that end early; merging them into a
 // second vector cost capped searches up to a fifteenth more instructions (callgrind).
-SuffixValues::SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue)
-    : front_(expressions.size(), bitsPerValue)
-    , logBuckets_(logBucketsFor(expressions.size()))
+SuffixValues::SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue,
+                           unsigned logValuesPerBucket)
+    : filter_(expressions.size(), bitsPerValue)
+    , logBuckets_(logBucketsFor(expressions.size(), logValuesPerBucket))
     , starts_((std::size_t{1} << logBuckets_) + 1, 0) {
     for (const Entry& expression : expressions) {
         ++starts_[bucketOf(expression.value) + 1];
@@ -40,7 +41,7 @@ SuffixValues::SuffixValues(const std::vector<Entry>& expressions, std::size_t bi
                 filed[j].lengths |= entry.lengths;
             } else {
                 filed[kept++] = entry;
-                front_.insert(entry.value);
+                filter_.insert(entry.value);
             }
         }
     }

@@ -24,13 +24,15 @@ public:
     };
 
     // `expressions` holds an entry for each expression, or one for several with the same value
-    // and length, in any order; `bitsPerValue` sizes the bitmap in front.
-    SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue);
+    // and length, in any order; `bitsPerValue` sizes the filter in front, and the buckets hold
+    // about 2^logValuesPerBucket values each.
+    SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue,
+                 unsigned logValuesPerBucket);
 
     // Bit k-1 set: an expression whose first term takes k digits has the value `value`; 0: no
     // expression has it.
     [[nodiscard]] std::uint32_t lengthsReaching(Word value) const {
-        if (!front_.mayContain(value)) {
+        if (!filter_.mayContain(value)) {
             return 0;
         }
         const std::uint32_t bucket = bucketOf(value);
@@ -44,22 +46,23 @@ public:
     [[nodiscard]] bool contains(Word value) const { return lengthsReaching(value) != 0; }
 
     [[nodiscard]] std::size_t memoryBytes() const {
-        return front_.memoryBytes() + entries_.size() * sizeof(Entry) +
+        return filter_.memoryBytes() + entries_.size() * sizeof(Entry) +
                starts_.size() * sizeof(std::uint32_t);
     }
-    // The most it can take for `expressions` values at `bitsPerValue`.
-    static constexpr std::size_t memoryBytesFor(std::size_t expressions, std::size_t bitsPerValue) {
+    // The most it can take for `expressions` values at `bitsPerValue` and buckets of about
+    // 2^logValuesPerBucket.
+    static constexpr std::size_t memoryBytesFor(std::size_t expressions, std::size_t bitsPerValue,
+                                                unsigned logValuesPerBucket) {
         return ValueFilter::memoryBytesFor(expressions, bitsPerValue) +
                expressions * sizeof(Entry) +
-               ((std::size_t{1} << logBucketsFor(expressions)) + 1) * sizeof(std::uint32_t);
+               ((std::size_t{1} << logBucketsFor(expressions, logValuesPerBucket)) + 1) *
+                   sizeof(std::uint32_t);
     }
 
 private:
-    static constexpr unsigned kLogValuesPerBucket = 2;
-
-    static constexpr unsigned logBucketsFor(std::size_t expressions) {
+    static constexpr unsigned logBucketsFor(std::size_t expressions, unsigned logValuesPerBucket) {
         unsigned logBuckets = 0;
-        while ((std::size_t{1} << (logBuckets + kLogValuesPerBucket)) < expressions) {
+        while ((std::size_t{1} << (logBuckets + logValuesPerBucket)) < expressions) {
             ++logBuckets;
         }
         return logBuckets;
@@ -68,7 +71,7 @@ private:
         return logBuckets_ == 0 ? 0 : fibonacciSlot(value, logBuckets_);
     }
 
-    ValueFilter front_;
+    ValueFilter filter_;
     unsigned logBuckets_;
     std::vector<std::uint32_t> starts_; // entries of bucket b: starts_[b] to starts_[b + 1]
     std::vector<Entry> entries_;        // one per value, filed by bucket

@@ -19,6 +19,21 @@ namespace digitry::reference {
 
 namespace {
 
+// One division step as the rules word it, apart from the engine's divideExactly: a divisor other
+// than 0 gives the dividend divided by it, truncated toward zero (done on 64 bits, where
+// INT_MIN / -1 fits, then wrapped like every other result); a divisor of 0 gives 0. The step is
+// exact where the quotient times the divisor, wrapped, gives the dividend back.
+std::optional<Word> literalQuotient(Word dividend, Word divisor) {
+    const std::int64_t t = toSigned(dividend);
+    const std::int64_t d = toSigned(divisor);
+    const std::int64_t q = d != 0 ? t / d : 0;
+    const auto wrapped = static_cast<Word>(static_cast<std::uint64_t>(q));
+    if (static_cast<Word>(static_cast<std::uint64_t>(q * d)) != dividend) {
+        return std::nullopt;
+    }
+    return wrapped;
+}
+
 Word valueAt(const std::vector<std::string_view>& characters, std::size_t p) {
     return static_cast<Word>(digitValue(characters[p]));
 }
@@ -48,11 +63,11 @@ std::optional<Word> evaluate(const std::vector<std::string_view>& characters,
             terms.back() *= current;
             break;
         case OperatorCode::Divide: {
-            const Quotient quotient = divideExactly(terms.back(), current);
-            if (!quotient.exact) {
+            const std::optional<Word> quotient = literalQuotient(terms.back(), current);
+            if (!quotient) {
                 return std::nullopt;
             }
-            terms.back() = quotient.value;
+            terms.back() = *quotient;
             break;
         }
         }

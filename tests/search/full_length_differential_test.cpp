@@ -152,9 +152,9 @@ TEST(SearchStatistics, AnswersAreBuiltAndTablesStayWithinBudget) {
             engineSearch(request, sink, t.switches, &statistics);
             EXPECT_GT(statistics.answersBuilt, 0U) << t.name << " " << request.digitText;
             EXPECT_LE(statistics.answerMemoryBytes + statistics.subtreeTableBytes,
-                      tuning::kTableMemoryBudget)
+                      kTableMemoryBudget)
                 << t.name << " " << request.digitText;
-            EXPECT_LT(statistics.nodes * 10, plain.nodes) << t.name << " " << request.digitText;
+            EXPECT_LT(statistics.choices * 10, plain.choices) << t.name << " " << request.digitText;
         }
         EXPECT_TRUE(sink.lines.empty()) << request.digitText;
     }
