@@ -1,9 +1,8 @@
 #pragma once
 
 #include "search/engine/engine_tuning.h"
+#include "search/engine/first_term_values.h"
 #include "search/engine/suffix_values.h"
-#include "search/engine/value_filter.h"
-#include "search/engine/walk_state.h"
 #include "search/operator_code.h"
 
 #include <cstddef>
@@ -21,7 +20,7 @@ namespace digitry::detail {
 // can add what T leaves missing. The rest is a shorter suffix, looked up in its value table (or
 // its own split); where the rest has fewer values than the term (a long first term), its values
 // are listed instead and the term's values searched for each. Exact, as its parts are, but for
-// one "maybe" (see quotientOf), which costs only time.
+// the backward search's one "maybe" (FirstTermValues), which costs only time.
 class FirstTermSplit {
 public:
     // The rest after a first term of k digits, and how it answers what it can add.
@@ -70,40 +69,17 @@ public:
     [[nodiscard]] std::size_t memoryBytes() const;
 
 private:
-    FirstTermSplit(std::span<const Word> suffix, OperatorCode sign, std::size_t keptLengths,
-                   std::vector<std::vector<Word>> termsByLength, std::vector<Rest> rests,
-                   const EngineTuning& tuning);
+    FirstTermSplit(FirstTermValues terms, std::vector<Rest> rests, const EngineTuning& tuning);
 
     [[nodiscard]] bool lengthReaches(std::size_t index, Word missing) const;
-    // Whether a first term of index+1 digits takes `value`: its filter and sorted list where the
-    // length is kept, and backwards from its last number where it is not.
-    [[nodiscard]] bool hasTerm(std::size_t index, Word value) const;
-    // The same for any value with the low `bits` bits of `residue` (which has no others): the
-    // preimages of a product are all of one residue, looked up at once.
-    [[nodiscard]] bool hasTermIn(std::size_t index, Word residue, unsigned bits) const;
-    // Whether a kept term of index+1 digits with that residue passes `accept`.
-    template <typename Accept>
-    [[nodiscard]] bool anyTermIn(std::size_t index, Word residue, unsigned bits,
-                                 Accept accept) const;
-    [[nodiscard]] bool endsIn(std::size_t index, Word residue, unsigned bits) const;
-    [[nodiscard]] bool productOf(std::size_t index, Word factor, Word residue, unsigned bits) const;
-    [[nodiscard]] bool quotientOf(std::size_t index, Word divisor, Word residue,
-                                  unsigned bits) const;
     // Whether the query for a first term of index+1 digits runs over the rest's listed values and
     // looks the term up, rather than over the term's values.
     [[nodiscard]] bool looksUpTerms(std::size_t index) const;
 
-    std::span<const Word> suffix_;
-    OperatorCode sign_;
-    // The values of a first term of k digits at k-1, for the first keptLengths_ lengths, each
-    // sorted and behind a filter. The longer terms, whose rests are short enough to list, are not
-    // kept (there are up to 3^(k-1) of them, the most of a long suffix's split): a query asks
-    // whether a term takes a value by going back over its last number to a kept length.
-    std::size_t keptLengths_;
-    std::vector<std::vector<Word>> terms_;
-    std::vector<std::optional<ValueFilter>> termFilters_;
+    // The first term's values by length: the kept ones, and the backward search for the others,
+    // whose rests are short enough to list.
+    FirstTermValues terms_;
     std::vector<Rest> rests_;
-    unsigned maxBackwardTwos_; // EngineTuning::maxBackwardTwos
     // The lengths already found for a value, by its hash: a long suffix is asked about the same
     // values again and again, from the splits of the suffixes before it.
     struct Remembered {
