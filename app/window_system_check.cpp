@@ -1,43 +1,28 @@
 #include "app/window_system_check.h"
 
+#include "app/own_options.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
+#include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
 namespace digitry::app {
 
 namespace {
-
-// The value of Qt's option `name` (-name VALUE or --name VALUE), if given.
-std::optional<std::string> qtOption(int argc, const char* const* argv, std::string_view name) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.substr(0, 2) == "--") {
-            argument.remove_prefix(1);
-        }
-        if (argument.substr(0, 1) == "-" && argument.substr(1) == name) {
-            return std::string(argv[i + 1]);
-        }
-    }
-    return std::nullopt;
-}
-
-// The platform's name from a list such as "xcb:option;wayland", as Qt reads it: the first.
-std::string firstPlatform(std::string_view list) {
-    list = list.substr(0, list.find(';'));
-    return std::string(list.substr(0, list.find(':')));
-}
-
-// What the user set, made safe to print: no control characters reach the terminal.
-std::string printable(std::string_view text) {
-    std::string shown;
-    for (const char c : text) {
-        shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    }
-    return shown;
-}
 
 // What `attempt` writes on standard error, taken instead of shown: libxcb writes there the
 // reason a server gives for refusing, which is better said in the program's own one line.
@@ -81,40 +66,151 @@ std::optional<std::string> whyNoXServer(const char* display) {
     if (error == 0) {
         return std::nullopt;
     }
-    const std::string shown = printable(display);
+    const std::string shown = display; // quoted as given: the caller makes the line safe to show
     if (error == XCB_CONN_CLOSED_PARSE_ERR || error == XCB_CONN_CLOSED_INVALID_SCREEN) {
         return "the display '" + shown + "' is not one this machine can open";
     }
     if (!said.empty()) {
-        return "the X server of display '" + shown + "' refused the connection (" +
-               printable(said) + ")";
+        return "the X server of display '" + shown + "' refused the connection (" + said + ")";
     }
     return "the X server of display '" + shown + "' cannot be reached";
 }
 
+using Getenv = const char* (*)(const char*);
+
+// The folders Qt looks in for a platform plugin: the one -platformpluginpath or
+// QT_QPA_PLATFORM_PLUGIN_PATH names, then "platforms" under each library path (QT_PLUGIN_PATH,
+// Qt's own plugin folder, the program's folder).
+QStringList platformPluginFolders(int argc, const char* const* argv, Getenv getenv) {
+    QStringList folders;
+    if (const auto chosen = qtOptionValue(argc, argv, "platformpluginpath")) {
+        folders << QString::fromLocal8Bit(*chosen);
+    } else if (const char* path = getenv("QT_QPA_PLATFORM_PLUGIN_PATH")) {
+        folders << QString::fromLocal8Bit(path);
+    }
+    QStringList libraryPaths;
+    if (const char* paths = getenv("QT_PLUGIN_PATH")) {
+        libraryPaths =
+            QString::fromLocal8Bit(paths).split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    }
+    libraryPaths << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    libraryPaths << QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath())
+                        .absolutePath();
+    for (const QString& path : libraryPaths) {
+        folders << path + QStringLiteral("/platforms");
+    }
+    return folders;
+}
+
+// Whether a platform plugin answering to `name` is installed: read from each plugin's metadata,
+// as Qt matches them, without loading any.
+bool hasPlatformPlugin(const QString& name, const QStringList& folders) {
+    for (const QString& folder : folders) {
+        for (const QFileInfo& file :
+             QDir(folder).entryInfoList({QStringLiteral("*.so")}, QDir::Files | QDir::Readable)) {
+            const QJsonObject metaData = QPluginLoader(file.absoluteFilePath()).metaData();
+            if (!metaData.value(u"IID").toString().startsWith(
+                    u"org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")) {
+                continue;
+            }
+            const QJsonArray keys = metaData.value(u"MetaData").toObject().value(u"Keys").toArray();
+            if (std::any_of(keys.begin(), keys.end(), [&](const QJsonValue& key) {
+                    return key.toString().compare(name, Qt::CaseInsensitive) == 0;
+                })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> whyNoCompositor(Getenv getenv) {
+    // A parent that hands over its connection in WAYLAND_SOCKET hands it over once: trying it
+    // here would leave none for Qt.
+    if (getenv("WAYLAND_SOCKET") != nullptr) {
+        return std::nullopt;
+    }
+    const char* display = getenv("WAYLAND_DISPLAY");
+    const std::string name = display != nullptr ? display : "wayland-0";
+    int error = 0;
+    bool connected = false;
+    const std::string said = standardErrorOf([&] {
+        wl_display* connection = wl_display_connect(name.c_str());
+        error = errno;
+        connected = connection != nullptr;
+        if (connected) {
+            wl_display_disconnect(connection);
+        }
+    });
+    if (connected) {
+        return std::nullopt;
+    }
+    std::string because = said.empty() ? std::strerror(error) : said;
+    // libwayland's own wording is a sentence ("error: ... not set in the environment.").
+    if (because.starts_with("error: ")) {
+        because.erase(0, 7);
+    }
+    if (because.ends_with('.')) {
+        because.pop_back();
+    }
+    return "no Wayland compositor answers on '" + name + "' (" + because + ")";
+}
+
+// Qt's list of platforms to try, in order, as it makes it where none is chosen: the default, X,
+// after Wayland where the session or the environment names a compositor.
+std::string platformList(int argc, const char* const* argv, Getenv getenv) {
+    if (auto chosen = qtOptionValue(argc, argv, "platform")) {
+        return *chosen;
+    }
+    if (const char* chosen = getenv("QT_QPA_PLATFORM"); chosen != nullptr && *chosen != '\0') {
+        return chosen;
+    }
+    const char* session = getenv("XDG_SESSION_TYPE");
+    if (getenv("WAYLAND_DISPLAY") != nullptr ||
+        (session != nullptr && std::string_view(session) == "wayland")) {
+        return "wayland;xcb";
+    }
+    return "xcb";
+}
+
+// The platforms' names in `list` ("xcb:option;wayland"), in order, in lower case as Qt reads them.
+QStringList platformNames(const std::string& list) {
+    QStringList names;
+    for (const QString& entry : QString::fromLocal8Bit(list).split(u';', Qt::SkipEmptyParts)) {
+        if (const QString name = entry.section(u':', 0, 0).toLower(); !name.isEmpty()) {
+            names << name;
+        }
+    }
+    return names;
+}
+
 } // namespace
 
-std::optional<std::string> whyNoWindow(int argc, const char* const* argv,
-                                       const char* (*getenv)(const char*)) {
-    const auto set = [getenv](const char* name) {
-        const char* value = getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    std::string platform;
-    if (const auto chosen = qtOption(argc, argv, "platform")) {
-        platform = firstPlatform(*chosen);
-    } else if (set("QT_QPA_PLATFORM")) {
-        platform = firstPlatform(getenv("QT_QPA_PLATFORM"));
-    } else if (set("WAYLAND_DISPLAY")) {
-        return std::nullopt;
-    } else {
-        platform = "xcb";
+std::optional<std::string> whyNoWindow(int argc, const char* const* argv, Getenv getenv) {
+    const std::string list = platformList(argc, argv, getenv);
+    const QStringList pluginFolders = platformPluginFolders(argc, argv, getenv);
+    std::string reasons;
+    for (const QString& name : platformNames(list)) {
+        const bool wayland = name.startsWith(u"wayland");
+        std::optional<std::string> reason;
+        if (!hasPlatformPlugin(name, pluginFolders)) {
+            reason = "the Qt platform plugin '" + name.toStdString() + "' is not installed" +
+                     (wayland ? " (package qt6-wayland)" : "");
+        } else if (name == u"xcb") {
+            const auto display = qtOptionValue(argc, argv, "display");
+            reason = whyNoXServer(display ? display->c_str() : getenv("DISPLAY"));
+        } else if (wayland) {
+            reason = whyNoCompositor(getenv);
+        }
+        if (!reason) {
+            return std::nullopt;
+        }
+        reasons += (reasons.empty() ? "" : ", and ") + *reason;
     }
-    if (platform != "xcb") {
-        return std::nullopt;
+    if (reasons.empty()) {
+        return "the platform list '" + list + "' names no platform";
     }
-    const auto display = qtOption(argc, argv, "display");
-    return whyNoXServer(display ? display->c_str() : getenv("DISPLAY"));
+    return reasons;
 }
 
 } // namespace digitry::app

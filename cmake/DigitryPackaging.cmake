@@ -30,7 +30,8 @@ digitry-solve, which can also count the solutions.")
 # Dependencies come from the libraries the binaries link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's help text reads best in a narrow face (Liberation Sans Narrow); without it, a
-# wider one stands in at a smaller size.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# wider one stands in at a smaller size. In a Wayland session the window is native with Qt's
+# Wayland platform; without it, it opens through XWayland (blurred at fractional scales).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
 
 include(CPack)

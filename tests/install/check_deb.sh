@@ -8,8 +8,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 info=$(dpkg-deb --info "$deb")
 echo "$info" | grep -E '^ (Package|Version|Section|Depends|Recommends):'
 depends=$(echo "$info" | sed -n 's/^ Depends: //p')
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libwayland-client0 libstdc++6 libc6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+recommends=$(echo "$info" | sed -n 's/^ Recommends: //p')
+for package in fonts-liberation qt6-wayland; do
+    grep -qw "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 [ "$(dpkg-deb --field "$deb" Section)" = math ] || fail "section is not math"
 contents=$(dpkg-deb --contents "$deb")
