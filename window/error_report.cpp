@@ -22,8 +22,8 @@ QString shortenedForBox(const QString& text) {
 
 } // namespace
 
-void reportError(const std::exception& error) {
-    showOkBox(QMessageBox::Critical,
+void reportError(QWidget* owner, const std::exception& error) {
+    showOkBox(owner, QMessageBox::Critical,
               shortenedForBox(QString::fromStdString(errorReportText(error.what()))));
 }
 

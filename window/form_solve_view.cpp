@@ -47,7 +47,7 @@ void FormSolveView::restoreCursor() noexcept {
 }
 
 void FormSolveView::showNotice(const std::string& text) {
-    window::showNotice(QString::fromStdString(text));
+    window::showNotice(&form_, QString::fromStdString(text));
 }
 
 } // namespace digitry::window

@@ -5,9 +5,9 @@
 
 namespace digitry::window {
 
-void showNotice(const QString& text) {
+void showNotice(QWidget* owner, const QString& text) {
     const DefaultCursorScope defaultCursor;
-    showOkBox(QMessageBox::NoIcon, text);
+    showOkBox(owner, QMessageBox::NoIcon, text);
 }
 
 } // namespace digitry::window

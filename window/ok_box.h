@@ -3,11 +3,15 @@
 #include <QMessageBox>
 #include <QString>
 
+class QWidget;
+
 namespace digitry::window {
 
 // A message box captioned with the application title, with one OK button that Enter and
-// Escape both press, application-modal and centred on the screen rather than over a window.
-// Returns once it is closed.
-void showOkBox(QMessageBox::Icon icon, const QString& text);
+// Escape both press, application-modal. It belongs to the window of `owner` (transient for it,
+// so the desktop keeps it over that window), and is centred over that window inside its
+// screen, or where the compositor places windows itself (Wayland), placed by it. Without an
+// owner it is centred on the primary screen. Returns once it is closed.
+void showOkBox(QWidget* owner, QMessageBox::Icon icon, const QString& text);
 
 } // namespace digitry::window

@@ -116,6 +116,10 @@ private:
 
 } // namespace
 
+bool compositorPlacesWindows() {
+    return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
 QRect placedInside(const QRect& frame, const QRect& available) {
     const QSize size = frame.size().boundedTo(available.size());
     return {placedAlong(frame.x(), size.width(), available.x(), available.width()),

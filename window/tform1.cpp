@@ -154,7 +154,7 @@ void TForm1::connectHandlers() {
 }
 
 void TForm1::CalcBtnClick() {
-    runReportingErrors([this] {
+    runReportingErrors(this, [this] {
         FormSolveView view(*this);
         runSolveCommand(view);
     });

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace digitry::testing;
@@ -59,8 +60,33 @@ private slots:
     void manyPressesNeitherDoubleTheListNorGrowMemory();
 
 private:
+    // The box was the form's own: its parent, transient for it, and centred over it inside the
+    // form's screen.
+    bool belongsToForm(const SeenBox& box) const;
+
     std::unique_ptr<TForm1> form_;
 };
+
+bool FormSolveTest::belongsToForm(const SeenBox& box) const {
+    const QRect form = form_->frameGeometry();
+    const QRect screen = form_->screen()->availableGeometry();
+    QRect centred(QPoint(), box.frame.size());
+    centred.moveCenter(form.center());
+    // Inside the screen, and from its top left where the box is larger.
+    centred.moveLeft(
+        std::max(screen.left(), std::min(centred.left(), screen.right() + 1 - centred.width())));
+    centred.moveTop(
+        std::max(screen.top(), std::min(centred.top(), screen.bottom() + 1 - centred.height())));
+    const bool over = (box.frame.topLeft() - centred.topLeft()).manhattanLength() <= 2;
+    if (box.parent != form_.get() || box.transientParent != form_->windowHandle() || !over) {
+        qWarning("box at %d,%d %dx%d, parent %p, transient for %p; the form at %d,%d %dx%d (%p)",
+                 box.frame.x(), box.frame.y(), box.frame.width(), box.frame.height(),
+                 static_cast<void*>(box.parent), static_cast<void*>(box.transientParent), form.x(),
+                 form.y(), form.width(), form.height(), static_cast<void*>(form_.get()));
+        return false;
+    }
+    return true;
+}
 
 void FormSolveTest::cleanup() {
     form_.reset();
@@ -94,6 +120,7 @@ void FormSolveTest::capShowsNoticeAndNoNoSolutionsLine() {
     QVERIFY(box.applicationModal);
     QCOMPARE(box.cursor, std::optional<Qt::CursorShape>(Qt::ArrowCursor));
     QCOMPARE(box.listCountWhileShown, 100);
+    QVERIFY(belongsToForm(box));
     const QStringList lines = listLines(form_->SolutionBox);
     QCOMPARE(lines.size(), 100);
     QCOMPARE(lines.last(), QStringLiteral("111/111/1-1+1 = 1"));
@@ -157,14 +184,7 @@ void FormSolveTest::errorReports() {
     QCOMPARE(watcher.seen->buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(watcher.seen->applicationModal);
     QCOMPARE(watcher.seen->cursor, std::nullopt); // the default cursor, restored before
-    // Centred on the screen it is shown on, which is the primary one here.
-    QCOMPARE(watcher.seen->screen, QGuiApplication::primaryScreen()->availableGeometry());
-    QVERIFY2(centredOn(watcher.seen->frame, watcher.seen->screen, 1),
-             qPrintable(QStringLiteral("box at %1,%2 %3x%4")
-                            .arg(watcher.seen->frame.x())
-                            .arg(watcher.seen->frame.y())
-                            .arg(watcher.seen->frame.width())
-                            .arg(watcher.seen->frame.height())));
+    QVERIFY(belongsToForm(*watcher.seen));
     QCOMPARE(listLines(form_->SolutionBox), listKept ? kStartLines : QStringList{});
     QVERIFY(form_->isVisible());
 }

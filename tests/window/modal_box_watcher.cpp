@@ -5,10 +5,8 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
-#include <cstdlib>
 #include <utility>
 
 namespace digitry::testing {
@@ -27,19 +25,7 @@ namespace {
 constexpr int kTicksStill = 3;
 constexpr int kMostTicksVisible = 100;
 
-bool centredAlong(int start, int length, int screenStart, int screenLength, int tolerance) {
-    if (length > screenLength) {
-        return start <= screenStart && start + length >= screenStart + screenLength;
-    }
-    return std::abs(2 * start + length - (2 * screenStart + screenLength)) <= 2 * tolerance;
-}
-
 } // namespace
-
-bool centredOn(const QRect& frame, const QRect& screen, int tolerance) {
-    return centredAlong(frame.x(), frame.width(), screen.x(), screen.width(), tolerance) &&
-           centredAlong(frame.y(), frame.height(), screen.y(), screen.height(), tolerance);
-}
 
 void ModalBoxWatcher::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -71,9 +57,9 @@ void ModalBoxWatcher::record(QMessageBox* box) {
         s.cursor = cursor->shape();
     }
     s.frame = box->frameGeometry();
-    if (const QScreen* screen = box->screen()) {
-        s.screen = screen->availableGeometry();
-    }
+    s.parent = box->parentWidget();
+    s.transientParent =
+        box->windowHandle() != nullptr ? box->windowHandle()->transientParent() : nullptr;
     if (probe_) {
         s.listCountWhileShown = probe_();
     }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -22,15 +23,10 @@ struct SeenBox {
     bool applicationModal = false;
     std::optional<Qt::CursorShape> cursor; // the override cursor while shown, if any
     int listCountWhileShown = -1;
-    QRect frame;  // where the box lies on the screen, once it has held still
-    QRect screen; // the available area of the screen the box is shown on
+    QRect frame; // where the box lies on the screen, once it has held still
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr; // of its window, for the window system
 };
-
-// Whether `frame` is centred on `screen`, within `tolerance` pixels on each axis. Along an axis
-// where the frame is longer than the screen it cannot be, and it must cover the screen instead:
-// the platform keeps the frame's start on the screen, as a message box whose text will not wrap
-// meets with wide fonts.
-bool centredOn(const QRect& frame, const QRect& screen, int tolerance);
 
 // Watches for the next modal message box, records it, and closes it with Escape, so that a
 // test can run a command that waits on one.
