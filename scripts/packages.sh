@@ -10,8 +10,9 @@ core_packages=(cmake ninja-build g++ pkg-config dpkg-dev)
 window_packages=(qt6-base-dev qt6-wayland libgl-dev libxcb1-dev libwayland-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
 # devscripts: hardening-check; zsh, fish and bash-completion: where each shell finds completions.
 # openbox and x11-utils: the window framed as on a desktop, read from outside; fonts-urw-base35:
-# Nimbus Sans Narrow for the window's smaller font sets; weston: a headless Wayland compositor.
-test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick openbox x11-utils weston fonts-urw-base35 python3 desktop-file-utils appstream dpkg-dev groff-base file lintian git devscripts zsh fish bash-completion)
+# Nimbus Sans Narrow for the window's smaller font sets; weston: a headless Wayland compositor;
+# adwaita-qt6 and qt6ct: the styles and the colour scheme the form keeps its colours under.
+test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick openbox x11-utils weston fonts-urw-base35 adwaita-qt6 qt6ct python3 desktop-file-utils appstream dpkg-dev groff-base file lintian git devscripts zsh fish bash-completion)
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick openbox x11-utils)
 package_packages=(dpkg-dev file lintian git)

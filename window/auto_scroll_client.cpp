@@ -1,5 +1,7 @@
 #include "window/auto_scroll_client.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
@@ -18,6 +20,10 @@ void AutoScrollClient::setBanner(QWidget* banner) {
     }
     setMinimumSize(right, bottom + banner_->height());
     placeBanner();
+}
+
+void AutoScrollClient::paintEvent(QPaintEvent* event) {
+    QPainter(this).fillRect(event->rect(), palette().window());
 }
 
 void AutoScrollClient::resizeEvent(QResizeEvent* event) {

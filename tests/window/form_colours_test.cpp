@@ -1,0 +1,132 @@
+// The form's own colours as the screen shows them, under each style a desktop may impose: the
+// form's cyan and the help box's yellow in the painted pixels, and the captions, the banner
+// and the help text standing out from them. Run once as the platform gives and once under
+// qt6ct with a dark colour scheme (tests/CMakeLists.txt).
+#include "form_fixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace digitry::testing;
+using digitry::window::TForm1;
+
+namespace {
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+// The strongest contrast any pixel of `rect` makes with `background`: that of the text's
+// solid strokes, whatever its smoothed edges.
+double strongestContrast(const QImage& image, const QRect& rect, const QColor& background) {
+    double strongest = 1;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            strongest = std::max(strongest, contrast(image.pixelColor(x, y), background));
+        }
+    }
+    return strongest;
+}
+
+const QColor kFormColour(128, 255, 255);
+const QColor kHelpColour(255, 255, 221);
+// WCAG's least contrast for text of this size.
+constexpr double kReadable = 4.5;
+
+} // namespace
+
+class FormColoursTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void ownColoursUnderStyle_data();
+    void ownColoursUnderStyle();
+
+private:
+    std::unique_ptr<TForm1> form_;
+    QString platformStyle_;
+};
+
+void FormColoursTest::initTestCase() {
+    platformStyle_ = QApplication::style()->name();
+}
+
+void FormColoursTest::cleanup() {
+    form_.reset();
+    QApplication::setStyle(platformStyle_);
+}
+
+void FormColoursTest::ownColoursUnderStyle_data() {
+    QTest::addColumn<QString>("style"); // empty: the platform's
+    QTest::newRow("platform's style") << QString();
+    for (const char* style : {"Fusion", "Adwaita", "Adwaita-Dark", "Adwaita-HighContrast",
+                              "Adwaita-HighContrastInverse"}) {
+        QTest::newRow(style) << QString::fromLatin1(style);
+    }
+}
+
+void FormColoursTest::ownColoursUnderStyle() {
+    QFETCH(QString, style);
+    if (!style.isEmpty()) {
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
+            QSKIP("the style is not installed here");
+        }
+        QApplication::setStyle(style);
+    }
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    const QImage window = form_->grab().toImage().scaled(form_->size());
+    const auto area = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(form_.get(), QPoint(0, 0)), widget->size());
+    };
+    // Between the help box and the list, below the fields, and left of the banner's text.
+    for (const QPoint blank : {QPoint(348, 100), QPoint(300, 400), QPoint(4, 440)}) {
+        QCOMPARE(window.pixelColor(blank), kFormColour);
+    }
+    const QRect help = area(form_->Memo1);
+    // Each text against the pixels it stands on: left of the captions and of the banner's
+    // text, and inside the help box.
+    struct Text {
+        const QWidget* widget;
+        QPoint background;
+    };
+    const QPoint insideHelp = help.bottomRight() - QPoint(12, 12);
+    QCOMPARE(window.pixelColor(insideHelp), kHelpColour);
+    for (const Text& text :
+         {Text{form_->Label1, QPoint(4, area(form_->Label1).center().y())},
+          Text{form_->Label2, QPoint(4, area(form_->Label2).center().y())},
+          Text{form_->StaticText1, QPoint(4, area(form_->StaticText1).center().y())},
+          Text{form_->Memo1, insideHelp}}) {
+        const QColor background = window.pixelColor(text.background);
+        const QRect inside = area(text.widget).adjusted(3, 3, -3, -3);
+        const double strongest = strongestContrast(window, inside, background);
+        QVERIFY2(strongest >= kReadable, qPrintable(QStringLiteral("%1 stands at %2:1 against %3")
+                                                        .arg(text.widget->objectName())
+                                                        .arg(strongest, 0, 'f', 2)
+                                                        .arg(background.name())));
+    }
+}
+
+QTEST_MAIN(FormColoursTest)
+#include "form_colours_test.moc"
