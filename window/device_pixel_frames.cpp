@@ -1,8 +1,8 @@
 #include "window/device_pixel_frames.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTransform>
 
 #include <cmath>
 
@@ -10,8 +10,8 @@ namespace digitry::window {
 
 void DevicePixelFrames::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                       QPainter* painter, const QWidget* widget) const {
-    const qreal ratio = painter->device() != nullptr ? painter->device()->devicePixelRatio() : 1;
-    if (element != PE_Frame || ratio == std::floor(ratio)) {
+    const QTransform toDevice = painter->deviceTransform();
+    if (element != PE_Frame || !toDevice.isScaling()) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -21,10 +21,14 @@ void DevicePixelFrames::drawPrimitive(PrimitiveElement element, const QStyleOpti
     } else {
         static_cast<QStyleOption&>(frame) = *option;
     }
-    const QRectF area(QPointF(option->rect.topLeft()) * ratio, QSizeF(option->rect.size()) * ratio);
-    frame.rect = area.toAlignedRect();
+    // Qt clips a widget to its area in device pixels with each edge rounded to the nearest
+    // one, so the frame goes on the outermost device pixels inside those edges.
+    const QRectF area = toDevice.mapRect(QRectF(option->rect));
+    frame.rect = QRect(QPoint(qRound(area.left()), qRound(area.top())),
+                       QPoint(qRound(area.right()) - 1, qRound(area.bottom()) - 1));
     painter->save();
-    painter->scale(1 / ratio, 1 / ratio); // from here on, one unit is one device pixel
+    // From here on, one unit is one device pixel, counted from the device's corner.
+    painter->setWorldTransform(toDevice.inverted() * painter->worldTransform());
     painter->fillRect(frame.rect, option->palette.base());
     QProxyStyle::drawPrimitive(element, &frame, painter, widget);
     painter->restore();

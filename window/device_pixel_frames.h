@@ -4,12 +4,13 @@
 
 namespace digitry::window {
 
-// Draws the plain frame of the help text and the list along whole device pixels. At a scale
-// such as 1.25 or 1.5 a frame line one pixel wide is a pixel and a fraction on the screen; the
-// style draws it at a fractional place, where the box's inside, painted after it, covers the
-// right and bottom lines. Here the frame is drawn in device pixels, on the box's outermost
-// ones, with the inside's colour filling what the line leaves; other elements, and whole
-// scales, are the application style's as they are.
+// Draws the plain frame of the help text and the list along whole device pixels. At a
+// fractional scale such as 1.1, 1.33 or 1.5 a frame line one pixel wide is a pixel and a
+// fraction on the screen, and the box's edges fall inside device pixels: the style draws the
+// line at a fractional place, where the box's own clip or its inside, painted after it, cuts
+// it off. Here the frame is drawn in device pixels, on the outermost ones of the box's clip,
+// with the inside's colour filling what the line leaves; other elements, and whole scales, are
+// the application style's as they are.
 class DevicePixelFrames final : public QProxyStyle {
     Q_OBJECT
 

@@ -3,8 +3,6 @@
 #include <QFontMetrics>
 #include <QWidget>
 
-#include <cmath>
-
 namespace digitry::window {
 
 int mulDiv(int a, int b, int c) {
@@ -41,27 +39,6 @@ void FormScale::apply(const QList<QWidget*>& components, const QList<QWidget*>& 
         font.setPixelSize((*this)(font.pixelSize()));
         component->setFont(font);
     }
-}
-
-QRect alignedToDevicePixels(const QRect& rect, qreal devicePixelRatio) {
-    // The fewest logical pixels that make a whole number of device pixels; none below nine
-    // for an odd ratio, which is left as it is.
-    int step = 1;
-    while (step < 9 &&
-           std::abs(step * devicePixelRatio - std::round(step * devicePixelRatio)) > 1e-6) {
-        ++step;
-    }
-    if (step == 9 || step == 1) {
-        return rect;
-    }
-    const auto nearest = [step](int value) {
-        return static_cast<int>(std::lround(static_cast<double>(value) / step)) * step;
-    };
-    const int left = nearest(rect.left());
-    const int top = nearest(rect.top());
-    const int right = nearest(rect.x() + rect.width());
-    const int bottom = nearest(rect.y() + rect.height());
-    return {left, top, right - left, bottom - top};
 }
 
 int pixelHeightForScreen(int storedPixelHeight, int logicalDpi) {

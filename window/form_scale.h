@@ -42,11 +42,6 @@ private:
     int textHeight_;
 };
 
-// The rectangle with each edge moved to the nearest place that falls on a whole device pixel at
-// `devicePixelRatio` (at 1.5 an even number of pixels, at 1.25 a multiple of four). Where an
-// edge falls inside a device pixel, a frame line drawn along it is cut off or lost.
-QRect alignedToDevicePixels(const QRect& rect, qreal devicePixelRatio);
-
 // The form font's pixel height on a screen of `logicalDpi`: the stored height scaled from the
 // stored resolution.
 int pixelHeightForScreen(int storedPixelHeight, int logicalDpi);

@@ -122,11 +122,6 @@ FormScale TForm1::chooseFonts(int measuredTextHeight, int logicalDpi) {
 void TForm1::scaleLayout(const FormScale& scale) {
     scale.apply({Label1, Label2, Memo1, CalcBtn, SolutionBox, TargetEdt, SourceEdt, StaticText1},
                 {Memo1, StaticText1});
-    for (QWidget* framed : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(CalcBtn),
-                            static_cast<QWidget*>(SolutionBox), static_cast<QWidget*>(TargetEdt),
-                            static_cast<QWidget*>(SourceEdt)}) {
-        framed->setGeometry(alignedToDevicePixels(framed->geometry(), devicePixelRatio()));
-    }
     Memo1->setFont(
         largestFitting(Memo1->font(), helpLines(*Memo1), Memo1->size() - textChrome(*Memo1)));
     // Labels size themselves to their caption, so a font other than the stored one never

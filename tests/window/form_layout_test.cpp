@@ -304,7 +304,7 @@ void FormLayoutTest::frameLinesDrawnWhole_data() {
 }
 
 // Each edge of a framed box as the window shows it, in the device pixels of the screen (run at
-// scales such as 1.25 and 1.5 as well): along every edge, one of the device pixels that the
+// scales from 1.1 to 2 as well): along every edge, one of the device pixels that the
 // box's outermost logical pixel covers is the frame's, not the box's inside nor the form
 // behind it.
 void FormLayoutTest::frameLinesDrawnWhole() {
