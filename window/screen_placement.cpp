@@ -45,10 +45,16 @@ void moveInside(QWidget& window, QPoint stored) {
     const QMargins margins = frameMargins(window);
     const QRect frame(stored, window.size().grownBy(margins));
     const QRect placed = placedInside(frame, screen->availableGeometry());
-    if (placed.size() != frame.size()) {
-        window.resize(placed.size().shrunkBy(margins));
+    if (placed == frame) {
+        window.move(stored);
+        return;
     }
-    window.move(placed.topLeft());
+    // Moved to an edge of the screen, the window is placed by its client area, not by its
+    // frame's corner: Qt finds the client's place from a frame position with the frame's
+    // margins rounded to scaled pixels, which above a scale of 2 rounds a one-pixel border
+    // down to none and puts that line of the frame off the screen. The margins here are never
+    // rounded down, so the frame may fall up to a scaled pixel short of the edge.
+    window.setGeometry(placed.marginsRemoved(margins));
 }
 
 // Places the window when it is first shown, and once more when the window manager's frame
