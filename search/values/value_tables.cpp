@@ -1,0 +1,76 @@
+#include "search/values/value_tables.h"
+
+#include "search/engine/radix_sort.h"
+
+#include <cstddef>
+
+namespace digitry::detail {
+
+void mergeTallies(std::vector<Tally>& tallies) {
+    radixSort(tallies, [](const Tally& tally) { return tally.value; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < tallies.size(); ++i) {
+        if (kept > 0 && tallies[kept - 1].value == tallies[i].value) {
+            tallies[kept - 1].ways += tallies[i].ways;
+        } else {
+            tallies[kept++] = tallies[i];
+        }
+    }
+    tallies.resize(kept);
+}
+
+std::vector<Tally> sumsOf(std::span<const Tally> left, std::span<const Tally> right) {
+    std::vector<Tally> sums;
+    sums.reserve(left.size() * right.size());
+    for (const Tally& a : left) {
+        for (const Tally& b : right) {
+            sums.push_back({a.value + b.value, a.ways * b.ways});
+        }
+    }
+    mergeTallies(sums);
+    return sums;
+}
+
+SortedTable sortedTableOf(std::vector<Tally> tallies) {
+    for (Tally& tally : tallies) {
+        tally.value = orderKey(tally.value);
+    }
+    mergeTallies(tallies);
+    SortedTable table;
+    table.keys.reserve(tallies.size());
+    table.ways.reserve(tallies.size());
+    for (const Tally& tally : tallies) {
+        table.keys.push_back(tally.value);
+        table.ways.push_back(tally.ways);
+    }
+    return table;
+}
+
+std::vector<std::vector<Tally>> termTables(std::span<const Word> digits, std::size_t first,
+                                           bool negated) {
+    const std::size_t length = digits.size();
+    std::vector<std::vector<Tally>> terms(length + 1);
+    for (std::size_t end = first + 1; end <= length; ++end) {
+        std::vector<Tally>& chains = terms[end];
+        // The last number of a chain runs from `start` to the end; before it, a shorter chain.
+        Word number = 0;
+        Word scale = 1;
+        for (std::size_t start = end - 1; start > first; --start) {
+            number += digits[start] * scale;
+            scale *= 10U;
+            for (const Tally& before : terms[start]) {
+                chains.push_back({before.value * number, before.ways});
+                const Quotient quotient = divideExactly(before.value, number);
+                if (quotient.exact) {
+                    chains.push_back({quotient.value, before.ways});
+                }
+            }
+        }
+        number += digits[first] * scale;
+        chains.push_back({negated ? negate(number) : number, 1});
+        mergeTallies(chains);
+    }
+    return terms;
+}
+
+} // namespace digitry::detail
