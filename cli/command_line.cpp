@@ -40,6 +40,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     std::vector<std::string_view> positional;
     std::optional<std::size_t> lineLimit;
     bool count = false;
+    bool values = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -55,6 +56,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             return VersionRequest{};
         } else if (argument == "--count") {
             count = true;
+        } else if (argument == "--values") {
+            values = true;
         } else if (argument == kLimitOption || argument.starts_with("--limit=")) {
             std::string_view value;
             if (argument == kLimitOption) {
@@ -73,6 +76,21 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             return UsageError{"unknown option '" + std::string(argument) + "'"};
         }
     }
+    if (values) {
+        if (count) {
+            return UsageError{"--values counts every value and takes no --count"};
+        }
+        if (lineLimit) {
+            return UsageError{"--values lists every value and takes no --limit"};
+        }
+        if (positional.size() == 2) {
+            return UsageError{"--values takes DIGITS alone, no TARGET"};
+        }
+        if (positional.size() != 1) {
+            return UsageError{"expected DIGITS after --values"};
+        }
+        return ValuesRequest{std::string(positional[0])};
+    }
     if (count && lineLimit) {
         return UsageError{"--count counts every solution and takes no --limit"};
     }
@@ -87,7 +105,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
 }
 
 std::string usageText() {
-    return "Usage: digitry-solve [--limit N | --count] [--] TARGET DIGITS\n";
+    return "Usage: digitry-solve [--limit N | --count] [--] TARGET DIGITS\n"
+           "       digitry-solve --values [--] DIGITS\n";
 }
 
 std::string helpText() {
@@ -102,6 +121,8 @@ std::string helpText() {
            "\n"
            "  --limit N, --limit=N  stop after N solutions (default 100, 0 for no limit)\n"
            "  --count               print only how many solutions there are, counting all\n"
+           "  --values              print every value the DIGITS can make, in increasing\n"
+           "                        order, each with how many expressions make it\n"
            "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n"
            "  --                    end of options (-5 needs none: a minus and a digit is\n"
@@ -112,6 +133,7 @@ std::string helpText() {
            "\n"
            "Examples: digitry-solve 10 99999\n"
            "          digitry-solve --count 0 12345678901234\n"
+           "          digitry-solve --values 123\n"
            "\n"
            "Exit status: 0 when the search ran (also when it found nothing or was capped),\n"
            "1 for bad TARGET or DIGITS or output that could not be written, 2 for a usage\n"

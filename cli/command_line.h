@@ -19,6 +19,10 @@ struct CountRequest {
     std::string digitText;
     bool operator==(const CountRequest&) const = default;
 };
+struct ValuesRequest {
+    std::string digitText;
+    bool operator==(const ValuesRequest&) const = default;
+};
 struct HelpRequest {
     bool operator==(const HelpRequest&) const = default;
 };
@@ -31,10 +35,10 @@ struct UsageError {
 };
 
 using CommandLine =
-    std::variant<SolveRequest, CountRequest, HelpRequest, VersionRequest, UsageError>;
+    std::variant<SolveRequest, CountRequest, ValuesRequest, HelpRequest, VersionRequest, UsageError>;
 
 // Reads the arguments after the program name. The options are "--limit N" (or "--limit=N"),
-// "--count", "--help" (or "-h"), "--version" and "--", which ends them. Any other argument that
+// "--count", "--values" (DIGITS alone), "--help" (or "-h"), "--version" and "--", which ends them. Any other argument that
 // starts with "--", or with "-" and a letter, is an unknown option; everything else, "-5"
 // included, is a positional TARGET or DIGITS.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);

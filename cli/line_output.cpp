@@ -28,6 +28,26 @@ void LineOutput::writeLine(std::string_view text) {
     }
 }
 
+void LineOutput::writeLines(std::string_view lines) {
+    if (lineByLine_) {
+        while (!lines.empty()) {
+            const std::size_t end = lines.find('\n');
+            const std::size_t length = end == std::string_view::npos ? lines.size() : end + 1;
+            writeAll(fileDescriptor_, lines.substr(0, length));
+            lines.remove_prefix(length);
+        }
+        return;
+    }
+    if (buffer_.size() + lines.size() > kBufferSize) {
+        flush();
+    }
+    if (lines.size() >= kBufferSize) {
+        writeAll(fileDescriptor_, lines);
+        return;
+    }
+    buffer_.append(lines);
+}
+
 void LineOutput::flush() {
     if (buffer_.empty()) {
         return;

@@ -18,6 +18,10 @@ public:
 
     // Writes the text and a line end.
     void writeLine(std::string_view text);
+    // Writes text made of whole lines, each ending in a line end: on a terminal one line at a
+    // time, as writeLine would, elsewhere into the same buffer (or straight out when it is large
+    // and the buffer empty).
+    void writeLines(std::string_view lines);
     // Writes whatever the buffer holds; call it before anything goes to standard error, so that
     // the two streams keep their order, and at the end.
     void flush();

@@ -2,10 +2,12 @@
 #include "cli/diagnostic.h"
 #include "cli/line_output.h"
 #include "cli/terminal_view.h"
+#include "cli/value_lines.h"
 #include "cli/write_all.h"
 #include "digitry/version.h"
 #include "search/count_solutions.h"
 #include "search/error_report_text.h"
+#include "search/reachable_values.h"
 #include "search/solve_command.h"
 
 #include <clocale>
@@ -64,6 +66,11 @@ int run(int argc, char** argv) {
                 return reportingFailures(output, "the count", [&] {
                     output.writeLine(std::to_string(
                         digitry::countSolutions(request.targetText, request.digitText)));
+                });
+            } else if constexpr (std::is_same_v<Request, ValuesRequest>) {
+                return reportingFailures(output, "the values", [&] {
+                    ValueLines lines(output);
+                    digitry::listReachableValues(request.digitText, lines);
                 });
             } else if constexpr (std::is_same_v<Request, HelpRequest>) {
                 return reportingFailures(output, "the help",

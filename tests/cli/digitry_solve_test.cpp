@@ -46,6 +46,7 @@ TEST_P(DigitrySolve, StreamsAndExitCode) {
 }
 
 const std::string kUsage = "Usage: digitry-solve [--limit N | --count] [--] TARGET DIGITS\n"
+                           "       digitry-solve --values [--] DIGITS\n"
                            "Try 'digitry-solve --help' for more.\n";
 const std::string kNoticeOf100 = "digitry-solve: More than 100 solutions, first 100 shown\n";
 
@@ -148,6 +149,25 @@ INSTANTIATE_TEST_SUITE_P(
                 .arguments = {"--count", "10", ""},
                 .exitCode = 1,
                 .err = "digitry-solve: Range check error.\n"},
+        RunCase{.name = "ValuesOfOneTwoThree",
+                .arguments = {"--values", "123"},
+                .out = "-22 1\n-5 1\n-4 1\n-1 1\n0 1\n2 1\n4 1\n5 1\n6 2\n7 1\n9 1\n15 1\n"
+                       "23 1\n24 1\n36 1\n123 1\n"},
+        RunCase{.name = "ValuesOfOneDigit", .arguments = {"5", "--values"}, .out = "5 1\n"},
+        RunCase{.name = "ValuesAfterDoubleDash", .arguments = {"--values", "--", "00"},
+                .out = "0 5\n"},
+        RunCase{.name = "ValuesOfBadDigits",
+                .arguments = {"--values", "9a9"},
+                .exitCode = 1,
+                .err = "digitry-solve: 'a' is not a valid integer value.\n"},
+        RunCase{.name = "ValuesOfEmptyDigits",
+                .arguments = {"--values", ""},
+                .exitCode = 1,
+                .err = "digitry-solve: Range check error.\n"},
+        RunCase{.name = "ValuesOfFifteenDigits",
+                .arguments = {"--values", "123456789012345"},
+                .exitCode = 1,
+                .err = "digitry-solve: At most 14 source digits can be searched.\n"},
         RunCase{.name = "HundredsOfBlanksBeforeTarget",
                 .arguments = {std::string(300, ' ') + "10", "99999"},
                 .outLines = 20},
@@ -203,7 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"LimitWithMore", {"--limits", "1", "11"}, "unknown option '--limits'"},
         Usage{"CountRunIntoANumber", {"--count5", "1", "11"}, "unknown option '--count5'"},
         Usage{"HelpWithMore", {"--helpme", "1", "11"}, "unknown option '--helpme'"},
-        Usage{"VersionWithMore", {"--versions"}, "unknown option '--versions'"}),
+        Usage{"VersionWithMore", {"--versions"}, "unknown option '--versions'"},
+        Usage{"ValuesWithTarget", {"--values", "10", "123"}, "--values takes DIGITS alone, no TARGET"},
+        Usage{"ValuesWithCount",
+              {"--count", "--values", "123"},
+              "--values counts every value and takes no --count"},
+        Usage{"ValuesWithLimit",
+              {"--values", "123", "--limit", "5"},
+              "--values lists every value and takes no --limit"},
+        Usage{"ValuesWithoutDigits", {"--values"}, "expected DIGITS after --values"},
+        Usage{"ValuesWithTwoClashes",
+              {"--values", "--limit=5", "10", "123"},
+              "--values lists every value and takes no --limit"}),
     testing::RowName{});
 
 TEST(DigitrySolveOutput, HelpGoesToStdoutAndEndsWithItsLastLine) {
@@ -216,6 +247,7 @@ TEST(DigitrySolveOutput, HelpGoesToStdoutAndEndsWithItsLastLine) {
     EXPECT_NE(result.out.find("hexadecimal\nafter $, x or 0x"), std::string::npos);
     EXPECT_NE(result.out.find("at most 14 decimal digits"), std::string::npos);
     EXPECT_NE(result.out.find("--limit=N"), std::string::npos);
+    EXPECT_NE(result.out.find("--values [--] DIGITS"), std::string::npos);
 }
 
 TEST(DigitrySolveManPage, CarriesTheVersionAndDateTheBuildWasConfiguredWith) {
@@ -232,6 +264,14 @@ TEST(DigitrySolveOutput, ReaderLeavingEarlyEndsQuietly) {
     const ProgramResult result =
         testing::runReadingFirstLine(kProgram, {"--limit", "0", "1", "11111111111111"});
     EXPECT_FALSE(result.out.empty());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(DigitrySolveOutput, ValuesReaderLeavingEarlyEndsQuietly) {
+    const ProgramResult result =
+        testing::runReadingFirstLine(kProgram, {"--values", "98765432109876"});
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "-2147454397 1");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
 }
@@ -265,6 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Output::Full,
                      {"--count", "10", "99999"},
                      "cannot write the count"},
+        BrokenOutput{"ValuesFull",
+                     testing::Output::Full,
+                     {"--values", "123"},
+                     "cannot write the values"},
         BrokenOutput{"HelpFull", testing::Output::Full, {"--help"}, "cannot write the help"},
         BrokenOutput{
             "VersionClosed", testing::Output::Closed, {"--version"}, "cannot write the version"}),

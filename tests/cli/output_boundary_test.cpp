@@ -32,6 +32,10 @@ const std::string kProgram = DIGITRY_SOLVE_PATH;
 // 7 599 lines, 245 757 bytes, written in a few milliseconds: a terminal gets thousands of
 // writes, a pipe four.
 const std::vector<std::string> kSparseSolutions = {"--limit", "0", "1000000", "99999999999999"};
+// 18 134 lines, 146 723 bytes: the values that nine digits reach, with their counts.
+const std::vector<std::string> kManyValues = {"--values", "123456789"};
+constexpr std::size_t kManyValuesLines = 18134;
+constexpr std::size_t kManyValuesBytes = 146723;
 // 73 474 lines, about 2 MB: many times what a pipe holds.
 const std::vector<std::string> kTwoMegabytes = {"--limit", "0", "0", "1234567890123"};
 
@@ -144,6 +148,9 @@ struct Reader {
     std::string name;
     Stream in;
     Stream out;
+    std::vector<std::string> arguments = kSparseSolutions;
+    std::size_t lines = 7599;
+    std::size_t bytes = 245757;
 };
 
 class OutputOn : public ::testing::TestWithParam<Reader> {};
@@ -170,7 +177,7 @@ TEST_P(OutputOn, TerminalGetsEachLineByItselfAndPipeGetsBlocks) {
     };
     const Reader& reader = GetParam();
     const pid_t pid = testing::startProgram(
-        kProgram, kSparseSolutions,
+        kProgram, reader.arguments,
         {descriptorOf(reader.in), descriptorOf(reader.out), errors.file.get()});
     terminal.device.reset();
     pipe.write.reset();
@@ -181,8 +188,8 @@ TEST_P(OutputOn, TerminalGetsEachLineByItselfAndPipeGetsBlocks) {
     EXPECT_EQ(testing::waitForExit(pid), 0);
     EXPECT_EQ(errors.text(), "");
     const std::size_t lines = lineCount(out);
-    EXPECT_EQ(lines, 7599U);
-    EXPECT_EQ(out.size(), 245757U);
+    EXPECT_EQ(lines, reader.lines);
+    EXPECT_EQ(out.size(), reader.bytes);
     if (writes < 0) {
         GTEST_SKIP() << "this kernel does not count write calls in /proc/PID/io";
     }
@@ -202,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Reader{"Terminal", Stream::Null, Stream::Terminal},
                       Reader{"TerminalWithTerminalInput", Stream::Terminal, Stream::Terminal},
                       Reader{"Pipe", Stream::Null, Stream::Pipe},
-                      Reader{"PipeWithTerminalInput", Stream::Terminal, Stream::Pipe}),
+                      Reader{"PipeWithTerminalInput", Stream::Terminal, Stream::Pipe},
+                      Reader{"ValuesOnTerminal", Stream::Null, Stream::Terminal, kManyValues,
+                             kManyValuesLines, kManyValuesBytes},
+                      Reader{"ValuesIntoPipe", Stream::Null, Stream::Pipe, kManyValues,
+                             kManyValuesLines, kManyValuesBytes}),
     testing::RowName{});
 
 // What the program writes into a file, where no write stops short: what every reader must get.
