@@ -1,6 +1,7 @@
 # bash completion for digitry-solve: its options until "--" ends them, but none already given
-# and none they rule out (--count and --limit exclude each other; after --help or --version
-# nothing more is read); and a few values for --limit N and --limit=N.
+# and none they rule out (--count, --limit and --values exclude each other, and --values takes
+# DIGITS alone, so not after TARGET and DIGITS; after --help or --version nothing more is read);
+# and a few values for --limit N and --limit=N.
 _digitry_solve() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
@@ -15,19 +16,25 @@ _digitry_solve() {
         mapfile -t COMPREPLY < <(compgen -W "0 10 100 1000" -- "$cur")
         return
     fi
-    local limit=--limit count=--count i
+    local limit=--limit count=--count values=--values positional=0 i
     for ((i = 1; i < COMP_CWORD; i++)); do
         case ${COMP_WORDS[i]} in
         -- | -h | --help | --version) return ;;
-        --count) limit='' count='' ;;
+        --count) limit='' count='' values='' ;;
+        --values) limit='' count='' values='' ;;
         --limit)
-            limit='' count=''
+            limit='' count='' values=''
             ((i++)) # its value, or the "=" before it
             ;;
+        -*) ;;
+        *) ((++positional)) ;;
         esac
     done
+    if ((positional >= 2)); then
+        values=''
+    fi
     if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$limit $count --help -h --version --" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "$limit $count $values --help -h --version --" -- "$cur")
     fi
 }
 complete -F _digitry_solve digitry-solve

@@ -25,7 +25,7 @@ expect() {
     fi
 }
 
-expect "--limit --count --help --version --" --
+expect "--limit --count --values --help --version --" --
 expect "--limit" --li
 expect "--count" 1 --c
 expect "-h" -h
@@ -34,7 +34,16 @@ expect "10 100 1000" --limit 1
 expect "" -- --c             # options have ended
 expect "" 10                 # targets and digits are the user's own
 # Nothing that makes a usage error: --count and --limit exclude each other.
-expect "--limit --count --help -h --version --" 1 2 -
+expect "--limit --count --help -h --version --" 1 2 -   # not --values after TARGET DIGITS
+expect "--limit --count --values --help -h --version --" 1 -
+expect "--values" --va
+expect "--help -h --version --" --values -
+expect "--help -h --version --" 123 --values -
+expect "" --values --c
+expect "" --count --va
+expect "" --limit 5 --va
+expect "" --limit = 5 --va
+expect "" 1 2 --va
 expect "--help -h --version --" --count -
 expect "--help -h --version --" 1 2 --count -
 expect "--help -h --version --" --limit 5 -

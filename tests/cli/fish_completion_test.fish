@@ -14,7 +14,15 @@ function expect --argument-names want line
     end
 end
 
-expect "-h --count --help --limit --version" "digitry-solve -"
+expect "-h --count --help --limit --values --version" "digitry-solve -"
+expect --values "digitry-solve --va"
+expect "-h --help --version" "digitry-solve --values -"
+expect "-h --help --version" "digitry-solve 123 --values -"
+expect "-h --count --help --limit --version" "digitry-solve 1 2 -"
+expect "-h --count --help --limit --values --version" "digitry-solve 1 -"
+expect "" "digitry-solve --count --va"
+expect "" "digitry-solve --limit=5 --va"
+expect "" "digitry-solve --limit 5 --va"
 expect --limit "digitry-solve --li"
 expect "-h --help --version" "digitry-solve --count -"
 expect "-h --help --version" "digitry-solve 1 2 --count -"

@@ -41,7 +41,13 @@ expect() {
     fi
 }
 
-expect "--count --help --limit --version -h" "digitry-solve -"
+expect "--count --help --limit --values --version -h" "digitry-solve -"
+expect "--values" "digitry-solve --va"
+expect "--help --version -h" "digitry-solve --values -"
+expect "--help --version -h" "digitry-solve 123 --values -"
+expect "--count --help --limit --version -h" "digitry-solve 1 2 -"
+expect "" "digitry-solve --count --va"
+expect "" "digitry-solve --limit=5 --va"
 expect "--help --version -h" "digitry-solve --count -"
 expect "--help --version -h" "digitry-solve 1 2 --count -"
 expect "--help --version -h" "digitry-solve --limit 5 -" # once is enough
