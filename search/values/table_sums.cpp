@@ -1,26 +1,244 @@
 #include "search/values/table_sums.h"
 
+#include "search/values/values_tuning.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace digitry::detail {
 
-void addTablesInOrder(std::span<const TableSum> sums, SortedBlockSink& sink) {
-    std::vector<Tally> all;
-    for (const TableSum& sum : sums) {
-        for (const Tally& shift : sum.shifts) {
-            for (std::size_t i = 0; i < sum.table->size(); ++i) {
-                all.push_back({sum.table->keys[i] + shift.value, sum.table->ways[i] * shift.ways});
+namespace {
+
+constexpr std::uint32_t kNoRun = std::numeric_limits<std::uint32_t>::max();
+constexpr unsigned kPieceBits = tuning::kSumPieceBits;
+constexpr std::size_t kPieceWidth = std::size_t{1} << kPieceBits;
+constexpr std::size_t kPieceCount = std::size_t{1} << (32 - kPieceBits);
+constexpr Word kOffsetMask = static_cast<Word>(kPieceWidth - 1);
+
+// One value of the smaller side added to a stretch of the sorted side in which the sums do not
+// wrap: its sums increase with its index, so it reaches each piece of the keys at most once.
+struct Run {
+    const Word* keys;
+    const std::uint32_t* ways;
+    std::uint32_t next;
+    std::uint32_t end;
+    Word shift;
+    std::uint32_t shiftWays;
+    std::uint32_t nextInPiece = kNoRun;
+
+    [[nodiscard]] Word sumAt(std::uint32_t index) const { return keys[index] + shift; }
+    [[nodiscard]] std::size_t pieceAt(std::uint32_t index) const {
+        return sumAt(index) >> kPieceBits;
+    }
+};
+
+// The runs of every sum, filed under the piece of the keys where each is next due: the pieces
+// are taken in increasing order, so each run is visited once for each piece it reaches.
+class RunCalendar {
+public:
+    RunCalendar()
+        : firstInPiece_(kPieceCount, kNoRun) {}
+
+    void add(const Run& run) {
+        runs_.push_back(run);
+        file(static_cast<std::uint32_t>(runs_.size() - 1));
+    }
+    void file(std::uint32_t index) {
+        Run& run = runs_[index];
+        const std::size_t piece = run.pieceAt(run.next);
+        run.nextInPiece = firstInPiece_[piece];
+        firstInPiece_[piece] = index;
+    }
+    // The runs due in the piece, taken off its list.
+    void takeDue(std::size_t piece, std::vector<std::uint32_t>& due) {
+        due.clear();
+        for (std::uint32_t index = firstInPiece_[piece]; index != kNoRun;
+             index = runs_[index].nextInPiece) {
+            due.push_back(index);
+        }
+        firstInPiece_[piece] = kNoRun;
+    }
+    Run& operator[](std::uint32_t index) { return runs_[index]; }
+
+private:
+    std::vector<Run> runs_;
+    std::vector<std::uint32_t> firstInPiece_;
+};
+
+// Where the run leaves the piece that its next sum is in: galloping, since a run holds one
+// sum in a sparse piece and hundreds of thousands in a dense one.
+std::uint32_t endInPiece(const Run& run, std::size_t piece) {
+    std::uint32_t inside = run.next; // known to be in the piece
+    std::uint32_t step = 1;
+    std::uint32_t beyond = run.end;
+    while (step < run.end - inside) {
+        const std::uint32_t probe = inside + step;
+        if (run.pieceAt(probe) != piece) {
+            beyond = probe;
+            break;
+        }
+        inside = probe;
+        step *= 2;
+    }
+    while (beyond - inside > 1) {
+        const std::uint32_t middle = inside + (beyond - inside) / 2;
+        (run.pieceAt(middle) == piece ? inside : beyond) = middle;
+    }
+    return beyond;
+}
+
+// The sums handed over in blocks.
+class BlockWriter {
+public:
+    explicit BlockWriter(SortedBlockSink& sink)
+        : sink_(sink) {
+        keys_.reserve(tuning::kSumBlock);
+        ways_.reserve(tuning::kSumBlock);
+    }
+    void add(Word key, std::uint32_t ways) {
+        keys_.push_back(key);
+        ways_.push_back(ways);
+        if (keys_.size() == tuning::kSumBlock) {
+            flush();
+        }
+    }
+    void flush() {
+        if (!keys_.empty()) {
+            sink_.addBlock(keys_, ways_);
+            keys_.clear();
+            ways_.clear();
+        }
+    }
+
+private:
+    SortedBlockSink& sink_;
+    std::vector<Word> keys_;
+    std::vector<std::uint32_t> ways_;
+};
+
+struct DueStretch {
+    std::uint32_t run;
+    std::uint32_t end;
+};
+
+// Adds up the sums that fall in one piece of the keys. Where they are many for its width, in
+// a counter for each key of the piece, read back in order; where they are few, as a sorted
+// list of (offset, ways), so that a piece with a handful of sums costs a handful.
+class PieceAdder {
+public:
+    PieceAdder()
+        : counters_(kPieceWidth, 0) {}
+
+    void add(RunCalendar& runs, std::span<const DueStretch> stretches, std::size_t sums,
+             Word pieceStart, BlockWriter& out) {
+        if (sums * tuning::kDensePieceShare >= kPieceWidth) {
+            for (const DueStretch& stretch : stretches) {
+                const Run& run = runs[stretch.run];
+                for (std::uint32_t i = run.next; i < stretch.end; ++i) {
+                    counters_[run.sumAt(i) & kOffsetMask] += run.ways[i] * run.shiftWays;
+                }
+            }
+            for (std::size_t offset = 0; offset < kPieceWidth; ++offset) {
+                if (counters_[offset] != 0) {
+                    out.add(pieceStart + static_cast<Word>(offset), counters_[offset]);
+                    counters_[offset] = 0;
+                }
+            }
+            return;
+        }
+        sparse_.clear();
+        for (const DueStretch& stretch : stretches) {
+            const Run& run = runs[stretch.run];
+            for (std::uint32_t i = run.next; i < stretch.end; ++i) {
+                sparse_.push_back(std::uint64_t{run.sumAt(i) & kOffsetMask} << 32 |
+                                  (run.ways[i] * run.shiftWays));
+            }
+        }
+        std::sort(sparse_.begin(), sparse_.end());
+        for (std::size_t i = 0; i < sparse_.size();) {
+            const auto offset = static_cast<Word>(sparse_[i] >> 32);
+            std::uint32_t ways = 0;
+            for (; i < sparse_.size() && static_cast<Word>(sparse_[i] >> 32) == offset; ++i) {
+                ways += static_cast<std::uint32_t>(sparse_[i]);
+            }
+            out.add(pieceStart + offset, ways);
+        }
+    }
+
+private:
+    std::vector<std::uint32_t> counters_;
+    std::vector<std::uint64_t> sparse_;
+};
+
+// The runs of `shifts` over `table`: each shift splits the table where its sums wrap.
+void addRuns(RunCalendar& runs, std::span<const Tally> shifts, const SortedTable& table) {
+    const std::span<const Word> keys = table.keys;
+    for (const Tally& shift : shifts) {
+        // Keys from 2^32 - shift on wrap around to the smallest sums.
+        const auto wrapsFrom = static_cast<std::uint32_t>(
+            shift.value == 0 ? keys.size()
+                             : std::lower_bound(keys.begin(), keys.end(), negate(shift.value)) -
+                                   keys.begin());
+        const auto size = static_cast<std::uint32_t>(keys.size());
+        for (const auto& [from, to] : {std::pair{0U, wrapsFrom}, std::pair{wrapsFrom, size}}) {
+            if (from < to) {
+                runs.add({keys.data(), table.ways.data(), from, to, shift.value, shift.ways});
             }
         }
     }
-    mergeTallies(all);
-    std::vector<Word> keys;
-    std::vector<std::uint32_t> ways;
-    for (const Tally& tally : all) {
-        keys.push_back(tally.value);
-        ways.push_back(tally.ways);
+}
+
+} // namespace
+
+void addTablesInOrder(std::span<const TableSum> sums, SortedBlockSink& sink) {
+    RunCalendar runs;
+    // A sum is symmetric: the side with fewer values gives the runs, over the other sorted.
+    std::vector<SortedTable> sortedShifts;
+    std::vector<std::vector<Tally>> tableShifts;
+    sortedShifts.reserve(sums.size());
+    tableShifts.reserve(sums.size());
+    for (const TableSum& sum : sums) {
+        if (sum.shifts.size() <= sum.table->size()) {
+            addRuns(runs, sum.shifts, *sum.table);
+            continue;
+        }
+        sortedShifts.push_back(sortedTableOf({sum.shifts.begin(), sum.shifts.end()}));
+        std::vector<Tally>& shifts = tableShifts.emplace_back();
+        shifts.reserve(sum.table->size());
+        for (std::size_t i = 0; i < sum.table->size(); ++i) {
+            shifts.push_back({valueOfKey(sum.table->keys[i]), sum.table->ways[i]});
+        }
+        addRuns(runs, shifts, sortedShifts.back());
     }
-    sink.addBlock(keys, ways);
+
+    BlockWriter out(sink);
+    PieceAdder adder;
+    std::vector<std::uint32_t> due;
+    std::vector<DueStretch> stretches;
+    for (std::size_t piece = 0; piece < kPieceCount; ++piece) {
+        runs.takeDue(piece, due);
+        if (due.empty()) {
+            continue;
+        }
+        stretches.clear();
+        std::size_t count = 0;
+        for (const std::uint32_t index : due) {
+            const std::uint32_t end = endInPiece(runs[index], piece);
+            count += end - runs[index].next;
+            stretches.push_back({index, end});
+        }
+        adder.add(runs, stretches, count, static_cast<Word>(piece << kPieceBits), out);
+        for (const DueStretch& stretch : stretches) {
+            Run& run = runs[stretch.run];
+            run.next = stretch.end;
+            if (run.next < run.end) {
+                runs.file(stretch.run);
+            }
+        }
+    }
+    out.flush();
 }
 
 } // namespace digitry::detail

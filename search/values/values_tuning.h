@@ -13,4 +13,16 @@ inline constexpr std::size_t kValuesCut = 2;
 // How many reached values are handed to the sink at a time.
 inline constexpr std::size_t kReachedValueBlock = 4096;
 
+// A sum of two tables is added up piece by piece of the values, 2^kSumPieceBits values wide,
+// in increasing order. Wider pieces mean fewer visits of each run (one per piece it reaches)
+// but a larger counter array to scan in the dense ones.
+inline constexpr unsigned kSumPieceBits = 16;
+
+// A piece is counted densely, in one counter per value, once its sums are at least this share
+// of its width (1/kDensePieceShare); below that they are sorted.
+inline constexpr std::size_t kDensePieceShare = 8;
+
+// How many sums are handed over at a time.
+inline constexpr std::size_t kSumBlock = 16384;
+
 } // namespace digitry::detail::tuning
