@@ -3,6 +3,8 @@
 #include "search/values/values_tuning.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -123,13 +125,15 @@ struct DueStretch {
     std::uint32_t end;
 };
 
-// Adds up the sums that fall in one piece of the keys. Where they are many for its width, in
-// a counter for each key of the piece, read back in order; where they are few, as a sorted
-// list of (offset, ways), so that a piece with a handful of sums costs a handful.
+// Adds up the sums that fall in one piece of the keys, in a counter for each key of the piece.
+// Where the sums are many for its width, every counter is read back in order; where they are
+// few, only those marked in a bitmap of the counters touched, found through a bitmap of its
+// words, so that a piece with a handful of sums costs a handful.
 class PieceAdder {
 public:
     PieceAdder()
-        : counters_(kPieceWidth, 0) {}
+        : counters_(kPieceWidth, 0)
+        , touched_(kPieceWidth / kWordBits, 0) {}
 
     void add(RunCalendar& runs, std::span<const DueStretch> stretches, std::size_t sums,
              Word pieceStart, BlockWriter& out) {
@@ -148,28 +152,37 @@ public:
             }
             return;
         }
-        sparse_.clear();
         for (const DueStretch& stretch : stretches) {
             const Run& run = runs[stretch.run];
             for (std::uint32_t i = run.next; i < stretch.end; ++i) {
-                sparse_.push_back(std::uint64_t{run.sumAt(i) & kOffsetMask} << 32 |
-                                  (run.ways[i] * run.shiftWays));
+                const Word offset = run.sumAt(i) & kOffsetMask;
+                counters_[offset] += run.ways[i] * run.shiftWays;
+                touched_[offset / kWordBits] |= std::uint64_t{1} << (offset % kWordBits);
+                touchedWords_[offset / kWordBits / kWordBits] |= std::uint64_t{1}
+                                                                 << (offset / kWordBits % kWordBits);
             }
         }
-        std::sort(sparse_.begin(), sparse_.end());
-        for (std::size_t i = 0; i < sparse_.size();) {
-            const auto offset = static_cast<Word>(sparse_[i] >> 32);
-            std::uint32_t ways = 0;
-            for (; i < sparse_.size() && static_cast<Word>(sparse_[i] >> 32) == offset; ++i) {
-                ways += static_cast<std::uint32_t>(sparse_[i]);
+        for (std::size_t group = 0; group < touchedWords_.size(); ++group) {
+            for (; touchedWords_[group] != 0; touchedWords_[group] &= touchedWords_[group] - 1) {
+                const std::size_t word =
+                    group * kWordBits + static_cast<std::size_t>(std::countr_zero(touchedWords_[group]));
+                for (; touched_[word] != 0; touched_[word] &= touched_[word] - 1) {
+                    const std::size_t offset =
+                        word * kWordBits + static_cast<std::size_t>(std::countr_zero(touched_[word]));
+                    out.add(pieceStart + static_cast<Word>(offset), counters_[offset]);
+                    counters_[offset] = 0;
+                }
             }
-            out.add(pieceStart + offset, ways);
         }
     }
 
 private:
+    static constexpr std::size_t kWordBits = 64;
+    static_assert(kPieceWidth % (kWordBits * kWordBits) == 0);
+
     std::vector<std::uint32_t> counters_;
-    std::vector<std::uint64_t> sparse_;
+    std::vector<std::uint64_t> touched_;
+    std::array<std::uint64_t, kPieceWidth / kWordBits / kWordBits> touchedWords_{};
 };
 
 // The runs of `shifts` over `table`: each shift splits the table where its sums wrap.
