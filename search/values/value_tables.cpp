@@ -1,13 +1,15 @@
 #include "search/values/value_tables.h"
 
 #include "search/engine/radix_sort.h"
+#include "search/values/values_tuning.h"
 
 #include <cstddef>
 
 namespace digitry::detail {
 
 void mergeTallies(std::vector<Tally>& tallies) {
-    radixSort(tallies, [](const Tally& tally) { return tally.value; });
+    radixSort(
+        tallies, [](const Tally& tally) { return tally.value; }, tuning::kMinRadixSortedTallies);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tallies.size(); ++i) {
         if (kept > 0 && tallies[kept - 1].value == tallies[i].value) {

@@ -22,6 +22,12 @@ inline constexpr unsigned kSumPieceBits = 16;
 // of its width (1/kDensePieceShare); below that they are sorted.
 inline constexpr std::size_t kDensePieceShare = 8;
 
+// Tables of at least this many tallies are sorted by radix before their equal values are merged,
+// shorter ones by comparison: three passes over a short table cost more than std::sort. The
+// engine's first-term splits cross over at the same length (EngineTuning::minRadixSorted);
+// re-measure with the values cases of scripts/bench.
+inline constexpr std::size_t kMinRadixSortedTallies = 4096;
+
 // How many sums are handed over at a time.
 inline constexpr std::size_t kSumBlock = 16384;
 
