@@ -34,13 +34,13 @@ struct UsageError {
     bool operator==(const UsageError&) const = default;
 };
 
-using CommandLine =
-    std::variant<SolveRequest, CountRequest, ValuesRequest, HelpRequest, VersionRequest, UsageError>;
+using CommandLine = std::variant<SolveRequest, CountRequest, ValuesRequest, HelpRequest,
+                                 VersionRequest, UsageError>;
 
 // Reads the arguments after the program name. The options are "--limit N" (or "--limit=N"),
-// "--count", "--values" (DIGITS alone), "--help" (or "-h"), "--version" and "--", which ends them. Any other argument that
-// starts with "--", or with "-" and a letter, is an unknown option; everything else, "-5"
-// included, is a positional TARGET or DIGITS.
+// "--count", "--values" (DIGITS alone), "--help" (or "-h"), "--version" and "--", which ends them.
+// Any other argument that starts with "--", or with "-" and a letter, is an unknown option;
+// everything else, "-5" included, is a positional TARGET or DIGITS.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
 std::string usageText();

@@ -105,7 +105,8 @@ void listReachableValues(std::string_view digitText, ReachedValueSink& sink) {
         const std::vector<std::vector<Tally>> terms =
             start == 0 ? termTables(digits, 0, false) : signedTerms(digits, start);
         for (std::size_t end = start + 1; end <= length; ++end) {
-            append(end < cut ? prefixes[end] : prefixSides[end], sumsOf(prefixes[start], terms[end]));
+            append(end < cut ? prefixes[end] : prefixSides[end],
+                   sumsOf(prefixes[start], terms[end]));
         }
     }
     std::vector<TableSum> sums;

@@ -31,7 +31,8 @@ protected:
         if (screen == nullptr) {
             return false;
         }
-        const QRect area = window_ != nullptr ? window_->frameGeometry() : screen->availableGeometry();
+        const QRect area =
+            window_ != nullptr ? window_->frameGeometry() : screen->availableGeometry();
         auto* box = static_cast<QWidget*>(watched);
         const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                                   box->frameGeometry().size(), area);

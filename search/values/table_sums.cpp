@@ -158,17 +158,19 @@ public:
                 const Word offset = run.sumAt(i) & kOffsetMask;
                 counters_[offset] += run.ways[i] * run.shiftWays;
                 touched_[offset / kWordBits] |= std::uint64_t{1} << (offset % kWordBits);
-                touchedWords_[offset / kWordBits / kWordBits] |= std::uint64_t{1}
-                                                                 << (offset / kWordBits % kWordBits);
+                touchedWords_[offset / kWordBits / kWordBits] |=
+                    std::uint64_t{1} << (offset / kWordBits % kWordBits);
             }
         }
         for (std::size_t group = 0; group < touchedWords_.size(); ++group) {
             for (; touchedWords_[group] != 0; touchedWords_[group] &= touchedWords_[group] - 1) {
                 const std::size_t word =
-                    group * kWordBits + static_cast<std::size_t>(std::countr_zero(touchedWords_[group]));
+                    group * kWordBits +
+                    static_cast<std::size_t>(std::countr_zero(touchedWords_[group]));
                 for (; touched_[word] != 0; touched_[word] &= touched_[word] - 1) {
                     const std::size_t offset =
-                        word * kWordBits + static_cast<std::size_t>(std::countr_zero(touched_[word]));
+                        word * kWordBits +
+                        static_cast<std::size_t>(std::countr_zero(touched_[word]));
                     out.add(pieceStart + static_cast<Word>(offset), counters_[offset]);
                     counters_[offset] = 0;
                 }
@@ -191,9 +193,9 @@ void addRuns(RunCalendar& runs, std::span<const Tally> shifts, const SortedTable
     for (const Tally& shift : shifts) {
         // Keys from 2^32 - shift on wrap around to the smallest sums.
         const auto wrapsFrom = static_cast<std::uint32_t>(
-            shift.value == 0 ? keys.size()
-                             : std::lower_bound(keys.begin(), keys.end(), negate(shift.value)) -
-                                   keys.begin());
+            shift.value == 0
+                ? keys.size()
+                : std::lower_bound(keys.begin(), keys.end(), negate(shift.value)) - keys.begin());
         const auto size = static_cast<std::uint32_t>(keys.size());
         for (const auto& [from, to] : {std::pair{0U, wrapsFrom}, std::pair{wrapsFrom, size}}) {
             if (from < to) {

@@ -154,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                 .out = "-22 1\n-5 1\n-4 1\n-1 1\n0 1\n2 1\n4 1\n5 1\n6 2\n7 1\n9 1\n15 1\n"
                        "23 1\n24 1\n36 1\n123 1\n"},
         RunCase{.name = "ValuesOfOneDigit", .arguments = {"5", "--values"}, .out = "5 1\n"},
-        RunCase{.name = "ValuesAfterDoubleDash", .arguments = {"--values", "--", "00"},
-                .out = "0 5\n"},
+        RunCase{
+            .name = "ValuesAfterDoubleDash", .arguments = {"--values", "--", "00"}, .out = "0 5\n"},
         RunCase{.name = "ValuesOfBadDigits",
                 .arguments = {"--values", "9a9"},
                 .exitCode = 1,
@@ -224,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"CountRunIntoANumber", {"--count5", "1", "11"}, "unknown option '--count5'"},
         Usage{"HelpWithMore", {"--helpme", "1", "11"}, "unknown option '--helpme'"},
         Usage{"VersionWithMore", {"--versions"}, "unknown option '--versions'"},
-        Usage{"ValuesWithTarget", {"--values", "10", "123"}, "--values takes DIGITS alone, no TARGET"},
+        Usage{"ValuesWithTarget",
+              {"--values", "10", "123"},
+              "--values takes DIGITS alone, no TARGET"},
         Usage{"ValuesWithCount",
               {"--count", "--values", "123"},
               "--values counts every value and takes no --count"},
@@ -305,10 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Output::Full,
                      {"--count", "10", "99999"},
                      "cannot write the count"},
-        BrokenOutput{"ValuesFull",
-                     testing::Output::Full,
-                     {"--values", "123"},
-                     "cannot write the values"},
+        BrokenOutput{
+            "ValuesFull", testing::Output::Full, {"--values", "123"}, "cannot write the values"},
         BrokenOutput{"HelpFull", testing::Output::Full, {"--help"}, "cannot write the help"},
         BrokenOutput{
             "VersionClosed", testing::Output::Closed, {"--version"}, "cannot write the version"}),

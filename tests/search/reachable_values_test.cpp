@@ -128,16 +128,14 @@ TEST_P(ShortTexts, GiveTheLiteralEnumerationsTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ShortTexts,
-    ::testing::Values(ShortText{"OneDigit", "7"}, ShortText{"Zero", "0"},
-                      ShortText{"TwoZeros", "00"}, ShortText{"Ten", "10"},
-                      ShortText{"OneTwoThree", "123"}, ShortText{"NineEightFour", "984"},
-                      ShortText{"FiveNines", "99999"}, ShortText{"ZerosAmongDigits", "30020100"},
-                      ShortText{"NineZeros", "000000000"}, ShortText{"NineNines", "999999999"},
-                      ShortText{"OneToNine", "123456789"}, ShortText{"Descending", "987654321"},
-                      ShortText{"WrapsToOne", "4294967297"},
-                      ShortText{"IntMinJoined", "2147483648"},
-                      ShortText{"IntMaxJoined", "2147483647"},
-                      ShortText{"ProductWrapsToIntMin", "6553632768"}),
+    ::testing::Values(
+        ShortText{"OneDigit", "7"}, ShortText{"Zero", "0"}, ShortText{"TwoZeros", "00"},
+        ShortText{"Ten", "10"}, ShortText{"OneTwoThree", "123"}, ShortText{"NineEightFour", "984"},
+        ShortText{"FiveNines", "99999"}, ShortText{"ZerosAmongDigits", "30020100"},
+        ShortText{"NineZeros", "000000000"}, ShortText{"NineNines", "999999999"},
+        ShortText{"OneToNine", "123456789"}, ShortText{"Descending", "987654321"},
+        ShortText{"WrapsToOne", "4294967297"}, ShortText{"IntMinJoined", "2147483648"},
+        ShortText{"IntMaxJoined", "2147483647"}, ShortText{"ProductWrapsToIntMin", "6553632768"}),
     testing::RowName{});
 
 // The example a user meets first, written out.
