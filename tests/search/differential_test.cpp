@@ -43,12 +43,15 @@ void expectSameAsReference(const SearchRequest& request) {
                                       SolutionSink& s) { return engineSearch(r, s, t.switches); },
                                   request),
             expected, t.name, request);
-        if (request.lineLimit == 0) {
-            const testing::CountTranscript count = testing::countOf(
-                [&] { return engineCount(request.targetValue, request.digitText, t.switches); });
-            ASSERT_EQ(count, testing::countExpectedFrom(expected))
-                << t.name << " count of " << request.digitText << " to " << request.targetText;
-        }
+    }
+    if (request.lineLimit != 0) {
+        return;
+    }
+    for (const testing::NamedSwitches& t : testing::kCountSwitches) {
+        const testing::CountTranscript count = testing::countOf(
+            [&] { return engineCount(request.targetValue, request.digitText, t.switches); });
+        ASSERT_EQ(count, testing::countExpectedFrom(expected))
+            << t.name << " count of " << request.digitText << " to " << request.targetText;
     }
 }
 

@@ -41,8 +41,11 @@ TEST_P(FullLength, EverySettingAndLimitGivesThePlainWalksLines) {
     const testing::TranscriptDigest stored{SearchOutcome::Completed, row.lines, row.hash, ""};
     const std::vector<std::uint64_t> limits = {1, kDefaultLineLimit, row.lines / 2 + 1, row.lines,
                                                row.lines + 1};
-    for (const testing::NamedSwitches& t : testing::kPruningSwitches) {
+    for (const testing::NamedSwitches& t :
+         {testing::kPruningSwitches[0], testing::kPruningSwitches[1], testing::kCountWalked}) {
         EXPECT_EQ(engineCount(row.target, row.digits, t.switches), row.lines) << t.name;
+    }
+    for (const testing::NamedSwitches& t : testing::kPruningSwitches) {
         std::map<std::uint64_t, std::uint64_t> prefixes;
         for (const std::uint64_t limit : limits) {
             prefixes[limit] = 0;

@@ -26,4 +26,11 @@ inline constexpr std::array kPruningSwitches = {
 
 inline constexpr std::array kAllSwitches = {kPruningSwitches[0], kPruningSwitches[1], kUnpruned};
 
+// A count that walks to every solution, as a listing does, instead of adding up short suffixes
+// and known subtrees in bulk: the benchmarks' yardstick for --count, and a second way to the
+// same number. It changes only counts, so only counts are checked with it.
+inline constexpr NamedSwitches kCountWalked = {"CountWalked", {.countInBulk = false}};
+inline constexpr std::array kCountSwitches = {kPruningSwitches[0], kPruningSwitches[1], kUnpruned,
+                                              kCountWalked};
+
 } // namespace digitry::testing
