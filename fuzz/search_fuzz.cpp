@@ -1,22 +1,28 @@
 // Any digit text of up to 14 characters and any target: the program's engine, in each of its
 // switch settings, must hand over exactly the lines, outcome and error of a trusted search. Up to
-// 8 characters that is the literal reference; beyond, where the reference takes seconds to a
-// minute, the plain walk, which shares no code with the engine and which the differential
-// tests check against the literal reference up to 12 digits.
+// 6 characters that is the literal reference. Beyond, a text with a character that is not a
+// digit must end in the plain walk's error (found before any walking), and one of digits is
+// checked against the fuzzer's own bounded walk (bounded_walk.h): every line it found, in
+// order, and, where it stopped on its budget, no line before the place it stopped. Unpruned
+// walks about as far as it does, so it is run only where the bounded walk finished.
 //
 // Input: 4 bytes of target, 1 byte of control, then the text, one byte per character. The
 // control byte picks the line limit, whether the target is one some assignment reaches, and
-// whether the text may run past 8 characters: long texts take seconds each here, so half the
-// inputs stay short and quick. Most text bytes become digits so that searches have something
-// to find; a few become whole UTF-8 characters, well-formed or not, and bytes from 250 up stay
-// as they are, to reach the non-digit errors.
+// whether the text may run past 8 characters (up to 8, any limit, none included). Most text
+// bytes become digits so that searches have something to find; a few become whole UTF-8
+// characters, well-formed or not, and bytes from 250 up stay as they are, to reach the non-digit
+// errors.
+#include "bounded_walk.h"
 #include "named_switches.h"
 #include "search/engine/engine_search.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
 #include "search/solution_sink.h"
 #include "search/utf8_characters.h"
+#include "search_transcript.h"
+#include "transcript_digest.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -34,7 +40,10 @@ constexpr std::size_t kLimits[] = {0, 1, 2, 5, 100, 3, 0, 100};
 // of subtree.
 constexpr std::size_t kLongTextLimits[] = {1, 2, 5, 100, 3, 5000, 100, 1000};
 constexpr std::size_t kMaxCharacters = 14;
-constexpr std::size_t kMaxReferenceCharacters = 8;
+constexpr std::size_t kMaxShortCharacters = 8;
+// The literal reference evaluates 5^(n-1) assignments from scratch: at 8 characters that was a
+// third of the fuzzer's time, and the bounded walk sees every assignment of up to 9 anyway.
+constexpr std::size_t kMaxReferenceCharacters = 6;
 
 // Bytes 230 to 249: what a paste can bring into the digit field.
 constexpr std::string_view kOddCharacters[] = {
@@ -75,50 +84,52 @@ std::string textFrom(const std::uint8_t* data, std::size_t size, std::size_t max
     return text;
 }
 
-// What a search showed, in little memory: a 14-digit text can have millions of lines.
-struct Digest {
-    std::optional<digitry::SearchOutcome> outcome;
-    std::uint64_t lines = 0;
-    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a over the lines and their ends
-    std::string error;
-    bool operator==(const Digest&) const = default;
-};
+// The bounded walk's budget of gap choices: a few milliseconds uninstrumented. A 14-digit text
+// has up to 1.5 billion, so a long text is checked in full only where its lines come early;
+// more budget checks further into the others at the cost of executions a second (scripts/fuzz
+// prints them).
+constexpr std::uint64_t kWalkBudget = 1'000'000;
 
-class DigestSink final : public digitry::SolutionSink {
-public:
-    explicit DigestSink(Digest& digest)
-        : digest_(digest) {}
-    void addLine(const std::string& line) override {
-        for (const char c : line) {
-            mix(static_cast<unsigned char>(c));
-        }
-        mix('\n');
-        ++digest_.lines;
-    }
-
-private:
-    void mix(unsigned char byte) { digest_.hash = (digest_.hash ^ byte) * 1099511628211ULL; }
-    Digest& digest_;
-};
-
-template <typename Engine> Digest digestOf(Engine engine, const digitry::SearchRequest& request) {
-    Digest digest;
-    DigestSink sink(digest);
-    try {
-        digest.outcome = engine(request, sink);
-    } catch (const std::exception& error) {
-        digest.error = error.what();
-    }
-    return digest;
-}
-
-Digest searchWith(const digitry::detail::EngineSwitches& switches,
-                  const digitry::SearchRequest& request) {
-    return digestOf(
+digitry::testing::TranscriptDigest digestWith(const digitry::detail::EngineSwitches& switches,
+                                              const digitry::SearchRequest& request) {
+    return digitry::testing::digestOf(
         [&](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
             return digitry::detail::engineSearch(r, s, switches);
         },
         request);
+}
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the engine's lines are what the bounded walk allows: its lines first, then, where it
+// stopped on its budget, only lines from the place it stopped on.
+bool agreesWithWalk(const digitry::testing::SearchTranscript& engine,
+                    const digitry::fuzz::BoundedWalkResult& walk,
+                    const digitry::SearchRequest& request) {
+    if (!engine.error.empty() || !engine.outcome) {
+        return false;
+    }
+    const std::size_t found = walk.lines.size();
+    const bool capped = request.lineLimit != 0 && engine.lines.size() == request.lineLimit;
+    if (*engine.outcome !=
+            (capped ? digitry::SearchOutcome::Capped : digitry::SearchOutcome::Completed) ||
+        engine.lines.size() < found ||
+        !std::equal(walk.lines.begin(), walk.lines.end(), engine.lines.begin())) {
+        return false;
+    }
+    if (walk.finished) {
+        return engine.lines.size() == found;
+    }
+    if (engine.lines.size() == found) {
+        return true;
+    }
+    std::vector<int> next =
+        digitry::fuzz::codesOfLine(engine.lines[found], request.digitText.size());
+    next.resize(std::min(next.size(), walk.stoppedAt.size()));
+    return !std::lexicographical_compare(next.begin(), next.end(), walk.stoppedAt.begin(),
+                                         walk.stoppedAt.end());
 }
 
 } // namespace
@@ -132,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t control = data[4];
     const bool mayBeLong = (control & 0x40U) != 0;
     const std::string digits =
-        textFrom(data + 5, size - 5, mayBeLong ? kMaxCharacters : kMaxReferenceCharacters);
+        textFrom(data + 5, size - 5, mayBeLong ? kMaxCharacters : kMaxShortCharacters);
 
     std::int32_t target = static_cast<std::int32_t>(rawTarget);
     if ((control & 0x80U) != 0 && !digits.empty()) {
@@ -146,17 +157,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::string targetText = std::to_string(target);
-    const bool referenceIsQuick =
-        digitry::splitCharacters(digits).size() <= kMaxReferenceCharacters;
+    const std::size_t characters = digitry::splitCharacters(digits).size();
+    const bool referenceIsQuick = characters <= kMaxReferenceCharacters;
     const digitry::SearchRequest request{
-        target, targetText, digits, (referenceIsQuick ? kLimits : kLongTextLimits)[control % 8]};
+        target, targetText, digits,
+        (characters <= kMaxShortCharacters ? kLimits : kLongTextLimits)[control % 8]};
 
-    const Digest expected = digestOf(referenceIsQuick ? &digitry::reference::literalExpressionSearch
-                                                      : &digitry::reference::plainWalkSearch,
-                                     request);
+    if (referenceIsQuick || !allDigits(digits)) {
+        const digitry::testing::TranscriptDigest expected = digitry::testing::digestOf(
+            referenceIsQuick ? &digitry::reference::literalExpressionSearch
+                             : &digitry::reference::plainWalkSearch,
+            request);
+        for (const digitry::testing::NamedSwitches& t : digitry::testing::kAllSwitches) {
+            if (digestWith(t.switches, request) != expected) {
+                std::abort();
+            }
+        }
+        return 0;
+    }
+    const digitry::fuzz::BoundedWalkResult walk =
+        digitry::fuzz::boundedWalk(digits, target, targetText, request.lineLimit, kWalkBudget);
     for (const digitry::testing::NamedSwitches& t : digitry::testing::kAllSwitches) {
-        if (searchWith(t.switches, request) != expected) {
-            std::abort();
+        if (t.switches.pruning || walk.finished) {
+            const digitry::testing::SearchTranscript engine = digitry::testing::transcriptOf(
+                [&](const digitry::SearchRequest& r, digitry::SolutionSink& s) {
+                    return digitry::detail::engineSearch(r, s, t.switches);
+                },
+                request);
+            if (!agreesWithWalk(engine, walk, request)) {
+                std::abort();
+            }
         }
     }
     return 0;
