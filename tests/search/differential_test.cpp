@@ -80,19 +80,46 @@ TEST(Differential, EveryShortTextOverASmallAlphabet) {
     }
 }
 
-TEST(Differential, RandomTextsHalfWithTargetsThatAreHit) {
-    std::mt19937 random(20261222);
-    std::uniform_int_distribution<std::int32_t> anyTarget(-2000, 2000);
-    // Mostly short texts, where the reference is quick; a few long ones where the answers
-    // of the engine take part.
-    for (int i = 0; i < 3000; ++i) {
-        const std::size_t length = i < 2960 ? 1 + static_cast<std::size_t>(i % 8) : 9 + i % 2;
-        const std::string digits = testing::randomDigits(length, random);
-        const std::int32_t target =
-            i % 2 == 0 ? testing::valueOfRandomAssignment(digits, random) : anyTarget(random);
-        expectSameAsReference(digits, target, 0);
+struct RandomText {
+    std::string digits;
+    std::int32_t target;
+};
+
+// Mostly short texts, where the reference is quick; a few long ones where the answers of the
+// engine take part.
+const std::vector<RandomText>& randomTexts() {
+    static const std::vector<RandomText> texts = [] {
+        std::mt19937 random(20261222);
+        std::uniform_int_distribution<std::int32_t> anyTarget(-2000, 2000);
+        std::vector<RandomText> made;
+        for (int i = 0; i < 3000; ++i) {
+            const std::size_t length = i < 2960 ? 1 + static_cast<std::size_t>(i % 8)
+                                                : 9 + static_cast<std::size_t>(i % 2);
+            std::string digits = testing::randomDigits(length, random);
+            const std::int32_t target =
+                i % 2 == 0 ? testing::valueOfRandomAssignment(digits, random) : anyTarget(random);
+            made.push_back({std::move(digits), target});
+        }
+        return made;
+    }();
+    return texts;
+}
+
+// The texts in kRandomTextShares rows, text i in row i % kRandomTextShares, so that the rows
+// take about the same time and run side by side.
+constexpr int kRandomTextShares = 8;
+
+class DifferentialRandom : public ::testing::TestWithParam<int> {};
+
+TEST_P(DifferentialRandom, TextsHalfWithTargetsThatAreHit) {
+    const std::vector<RandomText>& texts = randomTexts();
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < texts.size();
+         i += kRandomTextShares) {
+        expectSameAsReference(texts[i].digits, texts[i].target, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, DifferentialRandom, ::testing::Range(0, kRandomTextShares));
 
 // Texts whose numbers and products wrap around, and caps at and around the last line.
 struct FixedCase {

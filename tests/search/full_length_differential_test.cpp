@@ -81,27 +81,38 @@ TEST(EngineSearch, FourteenDigitsAreSearched) {
 // exactly so often that a split of its 12-digit suffix would take the tables past the budget):
 // the eager setting must really build answers (or the differential rows would not test them),
 // and every setting must keep its tables within the budget.
-TEST(SearchStatistics, AnswersAreBuiltAndTablesStayWithinBudget) {
-    for (const SearchRequest& request : {SearchRequest{-973407309, "", "63988422121243", 0},
-                                         SearchRequest{1093559059, "", "84264421242466", 0},
-                                         SearchRequest{2044308544, "", "98733696426993", 0}}) {
-        SearchStatistics plain;
-        testing::RecordingSink sink;
-        engineSearch(request, sink, testing::kUnpruned.switches, &plain);
-        EXPECT_EQ(plain.answersBuilt, 0U);
-        EXPECT_EQ(plain.answerMemoryBytes + plain.subtreeTableBytes, 0U);
-        for (const testing::NamedSwitches& t : testing::kPruningSwitches) {
-            SearchStatistics statistics;
-            engineSearch(request, sink, t.switches, &statistics);
-            EXPECT_GT(statistics.answersBuilt, 0U) << t.name << " " << request.digitText;
-            EXPECT_LE(statistics.answerMemoryBytes + statistics.subtreeTableBytes,
-                      kTableMemoryBudget)
-                << t.name << " " << request.digitText;
-            EXPECT_LT(statistics.choices * 10, plain.choices) << t.name << " " << request.digitText;
-        }
-        EXPECT_TRUE(sink.lines.empty()) << request.digitText;
+struct SlowText {
+    std::string name;
+    std::string digits;
+    std::int32_t target;
+};
+
+class SearchStatisticsOf : public ::testing::TestWithParam<SlowText> {};
+
+TEST_P(SearchStatisticsOf, AnswersAreBuiltAndTablesStayWithinBudget) {
+    const SearchRequest request{GetParam().target, "", GetParam().digits, 0};
+    SearchStatistics plain;
+    testing::RecordingSink sink;
+    engineSearch(request, sink, testing::kUnpruned.switches, &plain);
+    EXPECT_EQ(plain.answersBuilt, 0U);
+    EXPECT_EQ(plain.answerMemoryBytes + plain.subtreeTableBytes, 0U);
+    for (const testing::NamedSwitches& t : testing::kPruningSwitches) {
+        SearchStatistics statistics;
+        engineSearch(request, sink, t.switches, &statistics);
+        EXPECT_GT(statistics.answersBuilt, 0U) << t.name;
+        EXPECT_LE(statistics.answerMemoryBytes + statistics.subtreeTableBytes, kTableMemoryBudget)
+            << t.name;
+        EXPECT_LT(statistics.choices * 10, plain.choices) << t.name;
     }
+    EXPECT_TRUE(sink.lines.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Slowest, SearchStatisticsOf,
+    ::testing::Values(SlowText{"SlowWithoutSolution", "63988422121243", -973407309},
+                      SlowText{"FoundByAdversarialSearch", "84264421242466", 1093559059},
+                      SlowText{"FoundByAnnealing", "98733696426993", 2044308544}),
+    testing::RowName{});
 
 // A search that ends at its first line has spent too little for the default setting to build
 // answers; the eager one builds them anyway, which is what lets short and capped differential
