@@ -2,8 +2,11 @@
 // fonts and with FONTCONFIG_FILE naming a smaller set (tests/window/fonts/), offscreen and on
 // Xvfb with a window manager. Every control lies inside the window with no scroll bar, each
 // help line stays one line inside its box, and each label keeps a gap to its field.
+// DIGITRY_TEST_FONTS names, comma-separated, the families a smaller set must have: where one is
+// missing, the set is not what the test is about, and it skips.
 #include "form_fixture.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +39,16 @@ void FormWholeTest::cleanup() {
 }
 
 void FormWholeTest::opensWhole() {
+    const QString wanted = qEnvironmentVariable("DIGITRY_TEST_FONTS");
+    QStringList missing;
+    for (const QString& family : wanted.split(u',', Qt::SkipEmptyParts)) {
+        if (!QFontDatabase::hasFamily(family)) {
+            missing.append(family);
+        }
+    }
+    if (!missing.isEmpty()) {
+        QSKIP(qPrintable(QStringLiteral("fonts not installed: %1").arg(missing.join(u','))));
+    }
     form_ = shownForm(0); // measured with the fonts here, as the program does
     QVERIFY(form_ != nullptr);
     const auto* scroller = form_->findChild<QScrollArea*>();
