@@ -32,6 +32,47 @@ endfunction()
 
 digitry_rfc2822_date(${DIGITRY_RELEASE_DATE} DIGITRY_RELEASE_DATE_RFC2822)
 
+# Writes the Debian changelog, one entry per release of NEWS, to `out` (relative to the
+# generated folder) and returns its path. A NEWS entry is a heading "Digitry VERSION (DATE)"
+# underlined with "=", then its items, "* " and lines indented by two, as in the changelog.
+function(digitry_changelog_from_news out result)
+    set(news ${PROJECT_SOURCE_DIR}/NEWS)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news})
+    file(READ ${news} rest)
+    set(changelog "")
+    string(STRIP "${rest}" rest)
+    while(NOT rest STREQUAL "")
+        string(REGEX MATCH "^Digitry ([0-9]+\\.[0-9]+\\.[0-9]+) \\(([0-9-]+)\\)\n=+\n+" heading
+               "${rest}")
+        if(NOT heading)
+            string(REGEX MATCH "^[^\n]*" line "${rest}")
+            message(FATAL_ERROR "NEWS: '${line}' is not a heading 'Digitry VERSION (YYYY-MM-DD)' "
+                                "underlined with '='")
+        endif()
+        set(version ${CMAKE_MATCH_1})
+        digitry_rfc2822_date(${CMAKE_MATCH_2} date)
+        string(LENGTH "${heading}" length)
+        string(SUBSTRING "${rest}" ${length} -1 rest)
+        string(FIND "${rest}" "\n\nDigitry " end)
+        string(SUBSTRING "${rest}" 0 ${end} items)
+        if(end EQUAL -1)
+            set(rest "")
+        else()
+            string(SUBSTRING "${rest}" ${end} -1 rest)
+            string(STRIP "${rest}" rest)
+        endif()
+        string(STRIP "${items}" items)
+        string(REPLACE "\n" "\n  " items "  ${items}")
+        string(APPEND changelog "digitry (${version}) unstable; urgency=medium\n\n${items}\n\n"
+                                " -- ${DIGITRY_MAINTAINER}  ${date}\n\n")
+    endwhile()
+    string(STRIP "${changelog}" changelog)
+    # Rewritten only when it changes, so that an unchanged NEWS compresses nothing again.
+    file(WRITE ${DIGITRY_GENERATED_DIR}/${out}.new "${changelog}\n")
+    configure_file(${DIGITRY_GENERATED_DIR}/${out}.new ${DIGITRY_GENERATED_DIR}/${out} COPYONLY)
+    set(${result} ${DIGITRY_GENERATED_DIR}/${out} PARENT_SCOPE)
+endfunction()
+
 # Writes template `in` (relative to the source folder) with the version filled in to `out`
 # (relative to the generated folder) and returns its path.
 function(digitry_versioned_file in out result)
