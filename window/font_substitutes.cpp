@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -12,6 +15,23 @@ namespace {
 QStringList& hiddenFamilies() {
     static QStringList hidden;
     return hidden;
+}
+
+// The height of the lines as a plain text box lays them out, one line each. Not lineSpacing()
+// times their number: a face with a negative leading (the Type 1 copies of the URW faces) has a
+// lineSpacing() shorter than its ascent and descent, which a laid-out line never is, and a
+// laid-out line's fractional height is rounded up.
+qreal laidOutHeight(const QFont& font, const QStringList& lines) {
+    QTextDocument document;
+    document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setPlainText(lines.join(u'\n'));
+    qreal height = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        height += document.documentLayout()->blockBoundingRect(block).height();
+    }
+    return height;
 }
 
 } // namespace
@@ -55,7 +75,7 @@ void useStandInFamily(const QString& family) {
 
 bool linesFit(const QFont& font, const QStringList& lines, QSize box) {
     const QFontMetrics metrics(font);
-    if (metrics.lineSpacing() * lines.size() > box.height()) {
+    if (laidOutHeight(font, lines) > box.height()) {
         return false;
     }
     return std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
