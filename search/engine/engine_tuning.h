@@ -112,13 +112,19 @@ inline constexpr std::size_t kSubtreeEntryBytes = 20;
 
 // What the search's tables (value tables, first-term splits and the subtree table) may take
 // together, so that a search stays within the processor's caches and a fresh process pays few
-// page faults. A memory limit, not a speed figure: the budget below is checked for the defaults.
+// page faults. A memory limit, not a speed figure; suffix_answers.cpp checks the defaults against
+// it.
 inline constexpr std::size_t kTableMemoryBudget = std::size_t{1} << 20;
 
 // The longest suffix a value table may have: collectValues negates a first term for the table
 // of the other sign, which holds while no first term reaches INT_MIN before a division, and a
 // term of up to 9 digits cannot (its factors of two stay below 2^30).
 inline constexpr std::size_t kMaxValueTableSuffix = 9;
+
+// What the subtree table takes.
+constexpr std::size_t subtreeTableBytes(const EngineTuning& t) {
+    return (std::size_t{1} << t.logSubtreeEntries) * kSubtreeEntryBytes;
+}
 
 // Whether the engine can run with `t` at all: a tuning outside these bounds may loop or overrun,
 // not only run slowly. Every tuning tests and benchmarks use is checked against it.
@@ -128,7 +134,8 @@ constexpr bool isSound(const EngineTuning& t) {
            t.keptTermCost >= 1 && t.buildAfterCostDividedBy >= 1 && t.maxListedRest >= 1 &&
            t.bitsPerTerm >= 1 && t.maxBackwardTwos <= 32 && t.logSplitMemo >= 1 &&
            t.logSplitMemo <= 24 && t.logSubtreeEntries >= 1 && t.logSubtreeEntries <= 24 &&
-           t.subtreeFillDivisor >= 2 && t.slotsPerDistinctState >= 1;
+           t.subtreeFillDivisor >= 2 && t.slotsPerDistinctState >= 1 &&
+           subtreeTableBytes(t) < kTableMemoryBudget;
 }
 
 constexpr std::uint64_t powerOf(std::uint64_t base, std::size_t exponent) {
@@ -137,10 +144,6 @@ constexpr std::uint64_t powerOf(std::uint64_t base, std::size_t exponent) {
         result *= base;
     }
     return result;
-}
-
-constexpr std::size_t subtreeTableBytes(const EngineTuning& t) {
-    return (std::size_t{1} << t.logSubtreeEntries) * kSubtreeEntryBytes;
 }
 
 } // namespace digitry::detail

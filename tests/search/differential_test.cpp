@@ -152,6 +152,56 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{.name = "CapAtLastSolution", .digits = "99999", .target = 10, .limit = 20}),
     testing::RowName{});
 
+// Texts of 9 to 11 digits under each extreme tuning (named_switches.h), which takes them down
+// paths that with the program's tuning only 13 and 14 digits reach: splits over splits, first
+// terms answered backwards with and without "maybe"s, a full subtree table, answers built in
+// the middle of the walk. The literal reference lists every line once; each tuning must give
+// them all, their first line alone and their first hundred, and count them.
+struct TunedCase {
+    std::string name;
+    std::string digits;
+    std::int32_t target;
+};
+
+class DifferentialTuned : public ::testing::TestWithParam<TunedCase> {};
+
+TEST_P(DifferentialTuned, EveryExtremeTuningGivesTheReferencesLines) {
+    const TunedCase& row = GetParam();
+    const std::string targetText = std::to_string(row.target);
+    const SearchRequest request{row.target, targetText, row.digits, 0};
+    const testing::SearchTranscript all =
+        testing::transcriptOf(&reference::literalExpressionSearch, request);
+    ASSERT_EQ(all.error, "");
+    for (const testing::NamedSwitches& t : testing::kExtremeTunings) {
+        EXPECT_EQ(engineCount(row.target, row.digits, t.switches), all.lines.size()) << t.name;
+        for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, kDefaultLineLimit}) {
+            SearchRequest limited = request;
+            limited.lineLimit = limit;
+            expectSameTranscript(testing::transcriptOf(
+                                     [&](const SearchRequest& r, SolutionSink& s) {
+                                         return engineSearch(r, s, t.switches);
+                                     },
+                                     limited),
+                                 testing::cappedAt(all, limit), t.name, limited);
+        }
+    }
+}
+
+// Even digits and powers of two, whose first terms are products with many factors of two and
+// quotients of them; zeros; nines whose numbers wrap; and digits with few exact divisions.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DifferentialTuned,
+    ::testing::Values(TunedCase{.name = "EvenDigits", .digits = "84264421242", .target = 42},
+                      TunedCase{
+                          .name = "EvenDigitsEndingInZero", .digits = "84264420240", .target = 8},
+                      TunedCase{.name = "PowersOfTwo", .digits = "44884488448", .target = -4096},
+                      TunedCase{.name = "Nines", .digits = "99999999999", .target = 1},
+                      TunedCase{.name = "TenMixedDigits", .digits = "8864836824", .target = 64},
+                      TunedCase{.name = "TenOddDigits", .digits = "7475747574", .target = -10},
+                      TunedCase{.name = "ZerosAndTwos", .digits = "202020202", .target = -2},
+                      TunedCase{.name = "NineDigits", .digits = "024681357", .target = 12}),
+    testing::RowName{});
+
 TEST(Differential, ErrorsBeforeAnyLine) {
     for (const char* digits : {"9a9", "1111111111a", "", "123456789012345", "1\xd9\xa3", "\xff"}) {
         expectSameAsReference(digits, 11);

@@ -24,17 +24,6 @@ namespace {
 
 using testing::PrintTo; // rows print as their names in failure messages
 
-// What a search capped at `limit` lines must show, given every line of the text: the first
-// `limit` of them, and Capped once the limit is reached.
-testing::SearchTranscript cappedAt(const testing::SearchTranscript& all, std::size_t limit) {
-    testing::SearchTranscript capped = all;
-    if (limit != 0 && limit <= all.lines.size()) {
-        capped.lines.resize(limit);
-        capped.outcome = SearchOutcome::Capped;
-    }
-    return capped;
-}
-
 std::vector<testing::StoredDigestRow> liveRows() {
     // Measured with scripts/coverage: together they reach every line and branch of search/ that
     // the other rows reach and the short differential tests do not.
@@ -71,7 +60,7 @@ TEST_P(FullLengthLive, EverySettingAndLimitGivesThePlainWalksLines) {
     }
     for (const std::size_t limit :
          {std::size_t{0}, std::size_t{1}, kDefaultLineLimit, count / 2 + 1, count, count + 1}) {
-        const testing::SearchTranscript expected = cappedAt(all, limit);
+        const testing::SearchTranscript expected = testing::cappedAt(all, limit);
         SearchRequest limited = request;
         limited.lineLimit = limit;
         for (const testing::NamedSwitches& t : testing::kPruningSwitches) {

@@ -4,6 +4,7 @@
 #include "search/search_outcome.h"
 #include "search/search_request.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -33,6 +34,17 @@ SearchTranscript transcriptOf(Engine engine, const SearchRequest& request) {
     }
     transcript.lines = std::move(sink.lines);
     return transcript;
+}
+
+// What a search capped at `limit` lines must show, given every line of the text: the first
+// `limit` of them, and Capped once the limit is reached.
+inline SearchTranscript cappedAt(const SearchTranscript& all, std::size_t limit) {
+    SearchTranscript capped = all;
+    if (limit != 0 && limit <= all.lines.size()) {
+        capped.lines.resize(limit);
+        capped.outcome = SearchOutcome::Capped;
+    }
+    return capped;
 }
 
 // What a count shows: the number of solutions, or the error it ended with. It must match the
