@@ -128,7 +128,10 @@ SuffixAnswers::SuffixAnswers(std::span<const Word> digits, const EngineSwitches&
         const bool checked = switches.pruning && suffix >= 2;
         const bool rarelyEntered = start < tuning_.rarelyEnteredPrefix;
         for (Slot& slot : slots_[start]) {
-            slot.checked = checked;
+            // The first term is never negated: the whole digits get no split of a -, only of a +.
+            // (A value table holds both signs at the cost of one.)
+            slot.checked = checked && (start > 0 || &slot == &slots_[0][0] ||
+                                       suffix <= tuning_.maxValueTableSuffix);
             // A value table walks the whole suffix; a split, the first terms it keeps (see
             // EngineTuning::rarelyEnteredPrefix for why the others are priced at all of them).
             const std::size_t splitLevels = rarelyEntered && suffix > tuning_.maxListedRest + 1
@@ -175,7 +178,7 @@ void SuffixAnswers::build(std::size_t start) {
         buildValueTables(start);
     }
     if (slots_[start][0].built()) {
-        built_ += 2;
+        built_ += slots_[start][1].built() ? 2 : 1;
     }
 }
 
@@ -244,16 +247,26 @@ void SuffixAnswers::buildSplits(std::size_t start) {
     };
     std::optional<FirstTermSplit> plus =
         FirstTermSplit::build(suffix, OperatorCode::Add, rests, maxTerms(memoryBytes_), tuning_);
-    std::optional<FirstTermSplit> minus;
-    if (plus) {
-        minus = FirstTermSplit::build(suffix, OperatorCode::Subtract, std::move(rests),
-                                      maxTerms(memoryBytes_ + plus->memoryBytes()), tuning_);
-    }
-    if (!minus || memoryBytes_ + plus->memoryBytes() + minus->memoryBytes() > room) {
+    if (!plus) {
         leaveUnchecked(start);
         return;
     }
-    memoryBytes_ += plus->memoryBytes() + minus->memoryBytes();
+    std::size_t taken = memoryBytes_ + plus->memoryBytes();
+    std::optional<FirstTermSplit> minus;
+    if (slots_[start][1].checked) {
+        minus = FirstTermSplit::build(suffix, OperatorCode::Subtract, std::move(rests),
+                                      maxTerms(taken), tuning_);
+        if (!minus) {
+            leaveUnchecked(start);
+            return;
+        }
+        taken += minus->memoryBytes();
+    }
+    if (taken > room) {
+        leaveUnchecked(start);
+        return;
+    }
+    memoryBytes_ = taken;
     slots_[start][0].split = std::move(plus);
     slots_[start][1].split = std::move(minus);
 }

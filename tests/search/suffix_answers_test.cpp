@@ -134,6 +134,11 @@ TEST_P(SuffixAnswersOf, AreExactForEveryValue) {
     SuffixAnswers answers(digits, eager);
     for (std::size_t start = 0; start + 2 <= digits.size(); ++start) {
         for (const OperatorCode sign : {OperatorCode::Add, OperatorCode::Subtract}) {
+            if (start == 0 && sign == OperatorCode::Subtract) {
+                // The first term is never negated, so the whole digits' split has no - side.
+                EXPECT_EQ(answers.answerFor(start, sign, 0).kind, SuffixAnswer::Kind::Unchecked);
+                continue;
+            }
             const ValueLengths expected = EveryValue(text.substr(start), sign).values;
             const auto lengthsOf = [&](Word value) {
                 const SuffixAnswer answer = answers.answerFor(start, sign, value);
