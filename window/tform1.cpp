@@ -50,8 +50,13 @@ void applyStoredFontHeight(QWidget* widget) {
     widget->setFont(font);
 }
 
-// The list paints only what shows of long lines, and has its context menu.
+// The list paints only what shows of long lines, and has its context menu. Its lines are
+// formulas, which read left to right in any layout: under a right-to-left one (Qt's -reverse,
+// or a right-to-left language's desktop) the bidirectional algorithm would draw
+// "9+9*9/9/9 = 10" as "10 = 9/9/9*9+9". (The fields take their direction from their text,
+// digits, and so read left to right already.)
 void setUpSolutionList(QListWidget* list) {
+    list->setLayoutDirection(Qt::LeftToRight);
     list->setItemDelegate(new SolutionLineDelegate(list));
     new SolutionListMenu(list);
 }

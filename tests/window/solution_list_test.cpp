@@ -1,6 +1,6 @@
 // The solution list as the user sees and uses it: rows painted with their text, long lines
-// that scroll across and show whole as a tooltip, Copy and Copy All, and the form readable
-// under a dark palette.
+// that scroll across and show whole as a tooltip, Copy and Copy All, the form readable under
+// a dark palette, and lines that read left to right in a right-to-left layout.
 #include "form_fixture.h"
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using namespace digitry::testing;
 using digitry::window::TForm1;
@@ -70,6 +71,8 @@ private slots:
     void menuOffers_data();
     void menuOffers();
     void readableUnderADarkPalette();
+    void formulasReadLeftToRightInARightToLeftLayout_data();
+    void formulasReadLeftToRightInARightToLeftLayout();
 
 private:
     std::unique_ptr<TForm1> form_;
@@ -77,6 +80,8 @@ private:
 
 void SolutionListTest::cleanup() {
     form_.reset();
+    QToolTip::hideText();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setPalette(QPalette());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -292,6 +297,60 @@ void SolutionListTest::readableUnderADarkPalette() {
         }
     }
     QCOMPARE(form_->TargetEdt->palette().color(QPalette::Base), QColor(0x10, 0x10, 0x10));
+}
+
+void SolutionListTest::formulasReadLeftToRightInARightToLeftLayout_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("start texts") << "10"
+                                 << "99999";
+    // The minus would go to the right of the number in the field.
+    QTest::newRow("negative target") << "-9"
+                                     << "99999";
+    // Lines wider than the list, each shown whole as its tooltip.
+    QTest::newRow("target after blanks") << QString(80, u' ') + QStringLiteral("-9") << "99999";
+}
+
+// The window after Solve, and the tooltip of its first line where it has one, as a
+// right-to-left layout (digitry -reverse) shows them and as a left-to-right one does: the same
+// pixels, since the list and the fields hold formulas, and nothing else of the form is laid
+// out by direction.
+void SolutionListTest::formulasReadLeftToRightInARightToLeftLayout() {
+    QFETCH(QString, target);
+    QFETCH(QString, digits);
+    const auto pictures = [&](Qt::LayoutDirection direction) -> std::pair<QImage, QImage> {
+        QApplication::setLayoutDirection(direction);
+        form_ = shownForm();
+        if (form_ == nullptr) {
+            return {};
+        }
+        form_->TargetEdt->setText(target);
+        form_->SourceEdt->setText(digits);
+        QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+        QListWidget* list = form_->SolutionBox;
+        list->setCurrentRow(-1);
+        const QImage window = form_->grab().toImage();
+        QImage tip;
+        const QPoint at = list->visualItemRect(list->item(0)).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &help);
+        if (QToolTip::isVisible()) {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QTipLabel") && widget->isVisible()) {
+                    tip = widget->grab().toImage();
+                }
+            }
+            QToolTip::hideText();
+        }
+        form_.reset();
+        return {window, tip};
+    };
+    const auto [leftToRight, leftToRightTip] = pictures(Qt::LeftToRight);
+    const auto [rightToLeft, rightToLeftTip] = pictures(Qt::RightToLeft);
+    QVERIFY(!leftToRight.isNull() && !rightToLeft.isNull());
+    QCOMPARE(rightToLeft, leftToRight);
+    QCOMPARE(rightToLeftTip.isNull(), !target.startsWith(u' '));
+    QCOMPARE(rightToLeftTip, leftToRightTip);
 }
 
 QTEST_MAIN(SolutionListTest)
