@@ -127,6 +127,9 @@ FormScale TForm1::chooseFonts(int measuredTextHeight, int logicalDpi) {
 void TForm1::scaleLayout(const FormScale& scale) {
     scale.apply({Label1, Label2, Memo1, CalcBtn, SolutionBox, TargetEdt, SourceEdt, StaticText1},
                 {Memo1, StaticText1});
+    // The list's rows hold lines in the form font, so they scale with it.
+    const char* const itemHeight = "itemHeight";
+    SolutionBox->setProperty(itemHeight, scale(SolutionBox->property(itemHeight).toInt()));
     Memo1->setFont(
         largestFitting(Memo1->font(), helpLines(*Memo1), Memo1->size() - textChrome(*Memo1)));
     // Labels size themselves to their caption, so a font other than the stored one never

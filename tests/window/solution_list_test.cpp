@@ -65,6 +65,8 @@ class SolutionListTest : public QObject {
 private slots:
     void cleanup();
     void rowsArePaintedWithTheirText();
+    void rowsScaleWithTheLayout_data();
+    void rowsScaleWithTheLayout();
     void longLinesScrollAcrossToTheirEnd_data();
     void longLinesScrollAcrossToTheirEnd();
     void copyAndCopyAll();
@@ -105,6 +107,33 @@ void SolutionListTest::rowsArePaintedWithTheirText() {
                                 .arg(darkPixels(image, rect))));
     }
     QVERIFY(list->visualItemRect(list->item(14)).bottom() < image.height()); // 15 rows seen
+}
+
+void SolutionListTest::rowsScaleWithTheLayout_data() {
+    QTest::addColumn<int>("dpi"); // 0: this screen's
+    QTest::newRow("this screen") << 0;
+    // With Qt's scaling off, a desktop set to 144 or 192 dots per inch scales the fonts, and
+    // the layout with them.
+    QTest::newRow("144 dpi") << 144;
+    QTest::newRow("192 dpi") << 192;
+}
+
+// Each row is at least as high as a line of the list's font, so no line overlaps the next.
+void SolutionListTest::rowsScaleWithTheLayout() {
+    QFETCH(int, dpi);
+    form_ = shownForm(0, dpi);
+    QVERIFY(form_ != nullptr);
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    QListWidget* list = form_->SolutionBox;
+    QCOMPARE(list->count(), kStartLines.size());
+    const int lineHeight = QFontMetrics(list->font()).height();
+    const QRect first = list->visualItemRect(list->item(0));
+    const QRect second = list->visualItemRect(list->item(1));
+    QVERIFY2(first.height() >= lineHeight && second.top() > first.bottom(),
+             qPrintable(QStringLiteral("rows %1 px high, lines %2 px in %3 px")
+                            .arg(first.height())
+                            .arg(lineHeight)
+                            .arg(list->font().pixelSize())));
 }
 
 void SolutionListTest::longLinesScrollAcrossToTheirEnd_data() {
