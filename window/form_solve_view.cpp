@@ -7,6 +7,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QString>
 
 namespace digitry::window {
@@ -21,6 +22,8 @@ std::string FormSolveView::digitText() const {
 
 void FormSolveView::clearSolutions() {
     form_.SolutionBox->clear();
+    // A new list starts at its lines' start, not scrolled across as the last one was left.
+    form_.SolutionBox->horizontalScrollBar()->setValue(0);
 }
 
 void FormSolveView::addSolution(const std::string& line) {

@@ -69,6 +69,7 @@ private slots:
     void rowsScaleWithTheLayout();
     void longLinesScrollAcrossToTheirEnd_data();
     void longLinesScrollAcrossToTheirEnd();
+    void newListStartsAtItsLeftEdge();
     void copyAndCopyAll();
     void menuOffers_data();
     void menuOffers();
@@ -205,6 +206,26 @@ void SolutionListTest::longLinesScrollAcrossToTheirEnd() {
     QVERIFY(QToolTip::text().startsWith(line.left(20)));
     QVERIFY(QToolTip::text().endsWith(line.right(20)));
     QToolTip::hideText();
+}
+
+// Scrolled across to the end of one press's long lines, the next press's list starts at the
+// start of its lines, whether they are long too or all fit.
+void SolutionListTest::newListStartsAtItsLeftEdge() {
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    QListWidget* list = form_->SolutionBox;
+    QScrollBar* across = list->horizontalScrollBar();
+    const QString longTarget = QString(200, u' ') + QStringLiteral("10");
+    for (const QString& next : {longTarget, QStringLiteral("10")}) {
+        form_->TargetEdt->setText(longTarget);
+        QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+        QTRY_VERIFY(across->maximum() > 0);
+        across->setValue(across->maximum());
+        form_->TargetEdt->setText(next);
+        QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+        QCOMPARE(list->count(), kStartLines.size());
+        QCOMPARE(across->value(), 0);
+    }
 }
 
 void SolutionListTest::copyAndCopyAll() {
