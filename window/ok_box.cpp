@@ -4,10 +4,14 @@
 #include "window/screen_placement.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace digitry::window {
 
@@ -44,11 +48,51 @@ private:
     const QWidget* window_;
 };
 
+// A word wider than a line of the box cannot wrap, and the box grows no wider than a part of
+// the screen, so such a word would be cut off mid-glyph at its edge: it keeps its start and
+// its end around an ellipsis instead, in a line of `room` pixels.
+QString withWordsThatFit(const QString& text, const QFontMetrics& metrics, int room) {
+    QString fitted;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        const bool blank = text[start] == u' ';
+        while (end < text.size() && (text[end] == u' ') == blank) {
+            ++end;
+        }
+        const QString run = text.mid(start, end - start);
+        fitted += blank ? run : metrics.elidedText(run, Qt::ElideMiddle, room);
+        start = end;
+    }
+    return fitted;
+}
+
+// A message box grows as wide as its longest word, up to the screen's width less 480 pixels and
+// at most 1000 (a screen of up to 1024 pixels it may fill), and there cuts off what is wider.
+// Beside the text go its icon, the margins and the spaces between, which no style makes wider
+// than kBesideText; a text narrower by that much shows whole.
+int lineRoom(const QMessageBox& box) {
+    constexpr int kSmallScreen = 1024;
+    constexpr int kKeptFree = 480;
+    constexpr int kWidest = 1000;
+    constexpr int kBesideText = 150;
+    const QScreen* screen = box.screen();
+    const int screenWidth = screen != nullptr ? screen->availableGeometry().width() : kSmallScreen;
+    const int widest =
+        screenWidth <= kSmallScreen ? screenWidth : std::min(screenWidth - kKeptFree, kWidest);
+    return widest - kBesideText;
+}
+
 } // namespace
 
 void showOkBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
     QWidget* window = owner != nullptr ? owner->window() : nullptr;
-    QMessageBox box(icon, applicationTitle(), text, QMessageBox::NoButton, window);
+    QMessageBox box(icon, applicationTitle(), QString(), QMessageBox::NoButton, window);
+    if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        box.setText(withWordsThatFit(text, label->fontMetrics(), lineRoom(box)));
+    } else {
+        box.setText(text);
+    }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -158,7 +158,8 @@ void FormSolveTest::errorReports_data() {
     QTest::newRow("fifteen digits") << "10"
                                     << "123456789012345"
                                     << "At most 14 source digits can be searched." << false;
-    const QString longTarget(300, u'7');
+    // Wrapped in two lines, and shown whole: no word is wider than the box.
+    const QString longTarget(40, u'7');
     QTest::newRow("long message") << longTarget << "99999"
                                   << u'\'' + longTarget +
                                          QStringLiteral("' is not a valid integer value.")
@@ -179,6 +180,7 @@ void FormSolveTest::errorReports() {
     QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
     QVERIFY(watcher.seen.has_value());
     QCOMPARE(watcher.seen->text, report);
+    QCOMPARE(watcher.seen->textOverflow, 0);
     QCOMPARE(watcher.seen->icon, QMessageBox::Critical);
     QCOMPARE(watcher.seen->title, digitry::window::applicationTitle());
     QCOMPARE(watcher.seen->buttons, QStringList{QStringLiteral("OK")});
@@ -198,6 +200,10 @@ void FormSolveTest::badPastedText_data() {
     const QString page(100000, u'7');
     QTest::newRow("page of digits as target") << "TargetEdt" << page << "'7777"
                                               << "777' is not a valid integer value." << true;
+    // One word wider than any box: shortened where it shows, not cut off at the box's edge.
+    QTest::newRow("unbroken target wider than the box")
+        << "TargetEdt" << QString(300, u'7') << "'7777"
+        << "777' is not a valid integer value." << true;
     QTest::newRow("page of digits as digits")
         << "SourceEdt" << page << "At most 14 source digits can be searched."
         << "At most 14 source digits can be searched." << false;
@@ -236,6 +242,10 @@ void FormSolveTest::badPastedText() {
     QVERIFY2(watcher.seen->text.startsWith(reportStart), qPrintable(watcher.seen->text.left(80)));
     QVERIFY2(watcher.seen->text.endsWith(reportEnd), qPrintable(watcher.seen->text.right(80)));
     QVERIFY(watcher.seen->text.size() <= 400); // a page is shortened, not shown whole
+    // A target that does not show whole is visibly shortened, and every line shows whole.
+    QVERIFY(field != u"TargetEdt" || watcher.seen->text.size() >= pasted.size() ||
+            watcher.seen->text.contains(u'\u2026'));
+    QCOMPARE(watcher.seen->textOverflow, 0);
     QCOMPARE(listLines(form_->SolutionBox), listKept ? kStartLines : QStringList{});
 }
 

@@ -4,12 +4,35 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace digitry::testing {
+
+namespace {
+
+int overflow(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return std::max(0, static_cast<int>(std::ceil(widest)) - width);
+}
+
+} // namespace
 
 ModalBoxWatcher::ModalBoxWatcher(std::function<int()> probe)
     : probe_(std::move(probe)) {
@@ -57,6 +80,9 @@ void ModalBoxWatcher::record(QMessageBox* box) {
         s.cursor = cursor->shape();
     }
     s.frame = box->frameGeometry();
+    if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        s.textOverflow = overflow(label->text(), label->font(), label->width());
+    }
     s.parent = box->parentWidget();
     s.transientParent =
         box->windowHandle() != nullptr ? box->windowHandle()->transientParent() : nullptr;

@@ -24,6 +24,9 @@ struct SeenBox {
     std::optional<Qt::CursorShape> cursor; // the override cursor while shown, if any
     int listCountWhileShown = -1;
     QRect frame; // where the box lies on the screen, once it has held still
+    // How far the widest line of the text, wrapped at the width of the box's text as Qt wraps a
+    // label's, runs past that width: 0 when every line shows whole.
+    int textOverflow = 0;
     QWidget* parent = nullptr;
     QWindow* transientParent = nullptr; // of its window, for the window system
 };
