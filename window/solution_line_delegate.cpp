@@ -2,12 +2,15 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QListWidget>
+#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace digitry::window {
@@ -94,8 +97,15 @@ bool SolutionLineDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         QToolTip::hideText(); // the line shows whole in the list
         return true;
     }
-    QToolTip::showText(event->globalPos(), solutionToolTip(line), view->viewport(),
-                       view->visualRect(index));
+    // A tooltip as wide as the screen would touch both its edges.
+    constexpr int kScreenShare = 9;
+    constexpr int kOf = 10;
+    const QScreen* screen = view->screen();
+    const int room = screen != nullptr ? screen->availableGeometry().width() * kScreenShare / kOf
+                                       : view->window()->width();
+    QToolTip::showText(event->globalPos(),
+                       solutionToolTip(line, QFontMetrics(QToolTip::font()), room),
+                       view->viewport(), view->visualRect(index));
     return true;
 }
 
@@ -106,12 +116,13 @@ QSize solutionRowSize(const QListWidget& list, const QString& line) {
     return {width, list.property("itemHeight").toInt()};
 }
 
-QString solutionToolTip(const QString& line) {
-    constexpr qsizetype kShown = 120; // characters kept at either end of a very long line
-    if (line.size() <= 3 * kShown) {
-        return line;
-    }
-    return line.left(kShown) + QStringLiteral(" \u2026 ") + line.right(kShown);
+QString solutionToolTip(const QString& line, const QFontMetrics& metrics, int room) {
+    // Laying out a line of thousands of characters takes long. No character is narrower than a
+    // pixel, so `room` characters at either end hold more than can show of each.
+    const qsizetype kept = std::max(room, 1);
+    const QString text =
+        line.size() <= 2 * kept + 1 ? line : line.left(kept) + QChar(0x2026) + line.right(kept);
+    return metrics.elidedText(text, Qt::ElideMiddle, room);
 }
 
 } // namespace digitry::window

@@ -1,7 +1,8 @@
 // The solution list as the user sees and uses it: rows painted with their text, long lines
-// that scroll across and show whole as a tooltip, Copy and Copy All, the form readable under
+// that scroll across and show as a tooltip, Copy and Copy All, the form readable under
 // a dark palette, and lines that read left to right in a right-to-left layout.
 #include "form_fixture.h"
+#include "window/solution_line_delegate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,6 +58,16 @@ QImage grabbed(QWidget* widget) {
     return widget->grab().toImage().scaled(widget->size());
 }
 
+// The tooltip on the screen, if one shows.
+QWidget* shownToolTip() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class SolutionListTest : public QObject {
@@ -69,6 +80,8 @@ private slots:
     void rowsScaleWithTheLayout();
     void longLinesScrollAcrossToTheirEnd_data();
     void longLinesScrollAcrossToTheirEnd();
+    void toolTipWholeWhereItFits_data();
+    void toolTipWholeWhereItFits();
     void newListStartsAtItsLeftEdge();
     void copyAndCopyAll();
     void menuOffers_data();
@@ -193,7 +206,8 @@ void SolutionListTest::longLinesScrollAcrossToTheirEnd() {
              qPrintable(QStringLiteral("nothing painted at the end of '%1'")
                             .arg(list->item(widestRow)->text().right(20))));
 
-    // The whole line, as its tooltip, where the list cannot show it whole.
+    // The line as its tooltip, where the list cannot show it whole: whole where the screen has
+    // room for it, else its start and its end, inside the screen.
     const QPoint at = row.center();
     QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QApplication::sendEvent(list->viewport(), &help);
@@ -205,7 +219,47 @@ void SolutionListTest::longLinesScrollAcrossToTheirEnd() {
     QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY(QToolTip::text().startsWith(line.left(20)));
     QVERIFY(QToolTip::text().endsWith(line.right(20)));
+    const QWidget* tip = shownToolTip();
+    QVERIFY(tip != nullptr);
+    QVERIFY2(list->screen()->availableGeometry().contains(tip->frameGeometry()),
+             qPrintable(QStringLiteral("a tooltip %1 wide").arg(tip->frameGeometry().width())));
+    QVERIFY(QToolTip::text() == line || QToolTip::text().contains(u'\u2026'));
     QToolTip::hideText();
+}
+
+void SolutionListTest::toolTipWholeWhereItFits_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("room"); // in pixels
+    QTest::addColumn<bool>("whole");
+    const QString blanks(400, u' ');
+    const QString page(32765, u' ');
+    QTest::newRow("short line") << "9+9*9/9/9 = 10" << 2000 << true;
+    // Longer than any fixed count of characters could allow for.
+    QTest::newRow("400 characters on a wide screen")
+        << QStringLiteral("99/9-9/9 = ") + blanks + QStringLiteral("10") << 20000 << true;
+    QTest::newRow("400 characters on a narrow screen")
+        << QStringLiteral("99/9-9/9 = ") + blanks + QStringLiteral("10") << 300 << false;
+    QTest::newRow("page of blanks")
+        << QStringLiteral("11 = ") + page + QStringLiteral("11") << 1000 << false;
+}
+
+// A tooltip too wide for its room keeps the line's start and its end (the target) around an
+// ellipsis, in no more than that room.
+void SolutionListTest::toolTipWholeWhereItFits() {
+    QFETCH(QString, line);
+    QFETCH(int, room);
+    QFETCH(bool, whole);
+    const QFontMetrics metrics(QToolTip::font());
+    const QString tip = digitry::window::solutionToolTip(line, metrics, room);
+    if (whole) {
+        QCOMPARE(tip, line);
+        return;
+    }
+    QVERIFY(tip.contains(u'\u2026'));
+    QVERIFY(tip.startsWith(line.left(3)));
+    QVERIFY(tip.endsWith(line.right(2)));
+    QVERIFY2(metrics.horizontalAdvance(tip) <= room,
+             qPrintable(QStringLiteral("%1 pixels").arg(metrics.horizontalAdvance(tip))));
 }
 
 // Scrolled across to the end of one press's long lines, the next press's list starts at the
@@ -384,12 +438,8 @@ void SolutionListTest::formulasReadLeftToRightInARightToLeftLayout() {
         const QPoint at = list->visualItemRect(list->item(0)).center();
         QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &help);
-        if (QToolTip::isVisible()) {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (widget->inherits("QTipLabel") && widget->isVisible()) {
-                    tip = widget->grab().toImage();
-                }
-            }
+        if (QWidget* shown = shownToolTip()) {
+            tip = shown->grab().toImage();
             QToolTip::hideText();
         }
         form_.reset();
