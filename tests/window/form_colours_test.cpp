@@ -1,7 +1,7 @@
 // The form's own colours as the screen shows them, under each style a desktop may impose: the
 // form's cyan and the help box's yellow in the painted pixels, and the captions, the banner
 // and the help text standing out from them. Run once as the platform gives and once under
-// qt6ct with a dark colour scheme (tests/CMakeLists.txt).
+// qt6ct with a dark colour scheme and under GTK's dark theme (tests/CMakeLists.txt).
 #include "form_fixture.h"
 
 #include <QApplication>
