@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -146,6 +147,107 @@ TEST(ReachableValues, OneTwoThreeReachesSixteenValues) {
     EXPECT_EQ(values.back(), (ReachedValue{123, 1}));
     EXPECT_NE(std::find(values.begin(), values.end(), ReachedValue{6, 2}), values.end());
 }
+
+struct LongText {
+    std::string name;
+    std::string digits;
+    std::size_t distinctValues;
+    std::uint64_t validAssignments;
+};
+
+// The values to ask the search's own count about: the ends, the value of most ways, values
+// where the table is known to hold a value of INT_MIN's quotients, a sample, and as many
+// values that the table leaves out (next to ones it holds).
+std::vector<std::int32_t> valuesToCount(const std::vector<ReachedValue>& table,
+                                        const std::vector<std::int32_t>& chosen) {
+    std::vector<std::int32_t> values = chosen;
+    values.push_back(table.front().value);
+    values.push_back(table.back().value);
+    values.push_back(std::max_element(table.begin(), table.end(), [](const auto& a, const auto& b) {
+                         return a.ways < b.ways;
+                     })->value);
+    std::mt19937 random(20261226);
+    std::uniform_int_distribution<std::size_t> pick(0, table.size() - 1);
+    for (int sample = 0; sample < 12; ++sample) {
+        const ReachedValue& held = table[pick(random)];
+        values.push_back(held.value);
+        if (held.value != std::numeric_limits<std::int32_t>::max()) {
+            values.push_back(held.value + 1); // absent unless the table holds it too
+        }
+    }
+    return values;
+}
+
+std::uint64_t waysIn(const std::vector<ReachedValue>& table, std::int32_t value) {
+    const auto found = std::lower_bound(
+        table.begin(), table.end(), value,
+        [](const ReachedValue& entry, std::int32_t v) { return entry.value < v; });
+    return found != table.end() && found->value == value ? found->ways : 0;
+}
+
+class LongTexts : public ::testing::TestWithParam<LongText> {};
+
+// Figures of a study that enumerated each text in full.
+TEST_P(LongTexts, HoldTheEnumeratedFiguresAndTheSearchsCounts) {
+    const LongText& text = GetParam();
+    const std::vector<ReachedValue> table = reachableValues(text.digits);
+    ASSERT_EQ(table.size(), text.distinctValues);
+    std::uint64_t total = 0;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        ASSERT_TRUE(i == 0 || table[i - 1].value < table[i].value) << "not in order at " << i;
+        ASSERT_GT(table[i].ways, 0U);
+        total += table[i].ways;
+    }
+    EXPECT_EQ(total, text.validAssignments);
+    for (const std::int32_t value : valuesToCount(table, {})) {
+        EXPECT_EQ(waysIn(table, value), countSolutions(std::to_string(value), text.digits))
+            << "value " << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, LongTexts,
+    ::testing::Values(LongText{"Counting", "12345678901234", 1548106, 128288348},
+                      LongText{"CountingDown", "98765432109876", 2190004, 146117363},
+                      LongText{"Nines", "99999999999999", 152644, 593508049},
+                      LongText{"MostlyZeros", "00004002004000", 475, 825409495},
+                      LongText{"EvenDigits", "24680246802468", 948391, 209899227},
+                      LongText{"MostValues", "63557993896884", 5847832, 205309190}),
+    testing::RowName{});
+
+// A minus before INT_MIN leaves it INT_MIN, so that 0-2147483648/2 is INT_MIN/2 again, not
+// the negation of 0+2147483648/2; and a product that wraps to INT_MIN is a dividend too.
+// (INT_MIN / -1 cannot happen here: a divisor of -1 is a joined 4294967295, and INT_MIN
+// before it takes ten more digits.)
+struct IntMinText {
+    std::string name;
+    std::string digits;
+    std::vector<std::int32_t> values;
+};
+
+class IntMinCases : public ::testing::TestWithParam<IntMinText> {};
+
+TEST_P(IntMinCases, AreCountedAsTheSearchCountsThem) {
+    const IntMinText& text = GetParam();
+    const std::vector<ReachedValue> table = reachableValues(text.digits);
+    for (const std::int32_t value : valuesToCount(table, text.values)) {
+        EXPECT_EQ(waysIn(table, value), countSolutions(std::to_string(value), text.digits))
+            << "value " << value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntMinCases,
+    ::testing::Values(IntMinText{"JoinedAfterZero", "021474836482", {-1073741824, 1073741824}},
+                      IntMinText{"JoinedAfterDigits", "9921474836484",
+                                 {-536870912, 536870912, -536870903, 536870921, -536870813}},
+                      IntMinText{"WrappedProduct", "06553632768256",
+                                 {-8388608, 8388608, 0, -2147483647 - 1}},
+                      // INT_MAX+1: a sum that wraps exactly onto INT_MIN, at the seam of the
+                      // sorted sums.
+                      IntMinText{"SumWrapsToIntMin", "21474836471",
+                                 {-2147483647 - 1, 2147483647, 2147483646}}),
+    testing::RowName{});
 
 struct Refusal {
     std::string name;
