@@ -29,19 +29,16 @@ private:
 class ValueWriter final : public SortedBlockSink {
 public:
     explicit ValueWriter(ReachedValueSink& sink)
-        : sink_(sink) {}
+        : sink_(sink)
+        , block_(tuning::kReachedValueBlock) {}
     void addBlock(std::span<const Word> keys, std::span<const std::uint32_t> ways) override {
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            block_.push_back({toSigned(valueOfKey(keys[i])), ways[i]});
-            if (block_.size() == tuning::kReachedValueBlock) {
-                flush();
+        for (std::size_t done = 0; done < keys.size();) {
+            const std::size_t count = std::min(keys.size() - done, block_.size());
+            for (std::size_t i = 0; i < count; ++i) {
+                block_[i] = {toSigned(valueOfKey(keys[done + i])), ways[done + i]};
             }
-        }
-    }
-    void flush() {
-        if (!block_.empty()) {
-            sink_.addValues(block_);
-            block_.clear();
+            sink_.addValues({block_.data(), count});
+            done += count;
         }
     }
 
@@ -116,7 +113,6 @@ void listReachableValues(std::string_view digitText, ReachedValueSink& sink) {
     }
     ValueWriter writer(sink);
     addTablesInOrder(sums, writer);
-    writer.flush();
 }
 
 } // namespace digitry

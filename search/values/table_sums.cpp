@@ -95,22 +95,20 @@ std::uint32_t endInPiece(const Run& run, std::size_t piece) {
 class BlockWriter {
 public:
     explicit BlockWriter(SortedBlockSink& sink)
-        : sink_(sink) {
-        keys_.reserve(tuning::kSumBlock);
-        ways_.reserve(tuning::kSumBlock);
-    }
+        : sink_(sink)
+        , keys_(tuning::kSumBlock)
+        , ways_(tuning::kSumBlock) {}
     void add(Word key, std::uint32_t ways) {
-        keys_.push_back(key);
-        ways_.push_back(ways);
-        if (keys_.size() == tuning::kSumBlock) {
+        keys_[size_] = key;
+        ways_[size_] = ways;
+        if (++size_ == tuning::kSumBlock) {
             flush();
         }
     }
     void flush() {
-        if (!keys_.empty()) {
-            sink_.addBlock(keys_, ways_);
-            keys_.clear();
-            ways_.clear();
+        if (size_ != 0) {
+            sink_.addBlock({keys_.data(), size_}, {ways_.data(), size_});
+            size_ = 0;
         }
     }
 
@@ -118,6 +116,7 @@ private:
     SortedBlockSink& sink_;
     std::vector<Word> keys_;
     std::vector<std::uint32_t> ways_;
+    std::size_t size_ = 0;
 };
 
 struct DueStretch {
@@ -139,10 +138,7 @@ public:
              Word pieceStart, BlockWriter& out) {
         if (sums * tuning::kDensePieceShare >= kPieceWidth) {
             for (const DueStretch& stretch : stretches) {
-                const Run& run = runs[stretch.run];
-                for (std::uint32_t i = run.next; i < stretch.end; ++i) {
-                    counters_[run.sumAt(i) & kOffsetMask] += run.ways[i] * run.shiftWays;
-                }
+                addEach(runs[stretch.run], stretch.end);
             }
             for (std::size_t offset = 0; offset < kPieceWidth; ++offset) {
                 if (counters_[offset] != 0) {
@@ -180,6 +176,20 @@ public:
 
 private:
     static constexpr std::size_t kWordBits = 64;
+
+    // The run's sums up to `end` added to their counters. The run's fields are read once into
+    // locals: the counters are 32-bit words too, so the compiler would read them again after
+    // every addition.
+    void addEach(const Run& run, std::uint32_t end) {
+        const Word* const keys = run.keys;
+        const std::uint32_t* const ways = run.ways;
+        const Word shift = run.shift;
+        const std::uint32_t shiftWays = run.shiftWays;
+        std::uint32_t* const counters = counters_.data();
+        for (std::uint32_t i = run.next; i < end; ++i) {
+            counters[(keys[i] + shift) & kOffsetMask] += ways[i] * shiftWays;
+        }
+    }
     static_assert(kPieceWidth % (kWordBits * kWordBits) == 0);
 
     std::vector<std::uint32_t> counters_;
