@@ -1,5 +1,6 @@
 #include "named_case.h"
 #include "run_program.h"
+#include "search/reachable_values.h"
 
 #include <gtest/gtest.h>
 
@@ -269,6 +270,38 @@ TEST(DigitrySolveOutput, ReaderLeavingEarlyEndsQuietly) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
 }
+
+struct ValuesText {
+    std::string name;
+    std::string digits;
+};
+
+class ValuesLines : public ::testing::TestWithParam<ValuesText> {};
+
+// Each line is the library's value and ways in decimal, as std::to_string writes them.
+TEST_P(ValuesLines, AreTheTableInDecimal) {
+    struct Lines final : ReachedValueSink {
+        void addValues(std::span<const ReachedValue> values) override {
+            for (const ReachedValue& reached : values) {
+                text += std::to_string(reached.value) + " " + std::to_string(reached.ways) + "\n";
+            }
+        }
+        std::string text;
+    } expected;
+    listReachableValues(GetParam().digits, expected);
+    const ProgramResult result = runProgram(kProgram, {"--values", GetParam().digits});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out == expected.text) << "the lines differ";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ValuesLines,
+    ::testing::Values(ValuesText{"EveryLengthAndSign", "98765432109"},
+                      ValuesText{"IntMinAndIntMax", "21474836471"},
+                      ValuesText{"MinusOneJoined", "4294967295"},
+                      ValuesText{"PowersOfTen", "1000000000"}, ValuesText{"Zero", "0"}),
+    testing::RowName{});
 
 TEST(DigitrySolveOutput, ValuesReaderLeavingEarlyEndsQuietly) {
     const ProgramResult result =
