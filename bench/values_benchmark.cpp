@@ -16,7 +16,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <map>
+#include <numeric>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -35,9 +37,9 @@ class CountingSink final : public digitry::ReachedValueSink {
 public:
     void addValues(std::span<const digitry::ReachedValue> values) override {
         distinct += values.size();
-        for (const digitry::ReachedValue& value : values) {
-            assignments += value.ways;
-        }
+        assignments = std::accumulate(
+            values.begin(), values.end(), assignments,
+            [](std::uint64_t sum, const digitry::ReachedValue& value) { return sum + value.ways; });
     }
     std::uint64_t distinct = 0;
     std::uint64_t assignments = 0;
@@ -69,9 +71,8 @@ TableFigures tableFigures(const std::string& digits, int runs) {
 class PlainEnumeration {
 public:
     explicit PlainEnumeration(const std::string& digits) {
-        for (const char digit : digits) {
-            digits_.push_back(static_cast<std::uint32_t>(digit - '0'));
-        }
+        std::transform(digits.begin(), digits.end(), std::back_inserter(digits_),
+                       [](char digit) { return static_cast<std::uint32_t>(digit - '0'); });
     }
     std::uint64_t run() {
         valid_ = 0;
@@ -99,10 +100,10 @@ private:
         case kBy:
             break;
         }
-        const std::int64_t quotient =
-            number == 0 ? 0
-                        : std::int64_t{static_cast<std::int32_t>(before)} /
-                              std::int64_t{static_cast<std::int32_t>(number)};
+        const std::int64_t quotient = number == 0
+                                          ? 0
+                                          : std::int64_t{static_cast<std::int32_t>(before)} /
+                                                std::int64_t{static_cast<std::int32_t>(number)};
         term = static_cast<std::uint32_t>(quotient);
         return term * number == before;
     }
@@ -232,9 +233,9 @@ void printRow(const std::string& program, const std::string& digits, int runs, G
 
 std::string randomDigits(std::mt19937& random) {
     std::string digits(14, '0');
-    for (char& digit : digits) {
-        digit = static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
-    }
+    std::generate(digits.begin(), digits.end(), [&] {
+        return static_cast<char>('0' + std::uniform_int_distribution<int>(0, 9)(random));
+    });
     return digits;
 }
 
@@ -303,9 +304,8 @@ int main(int argc, char** argv) {
                 runs);
     printHeader();
     Goals study;
-    const std::vector<std::string> studied = {"12345678901234", "98765432109876",
-                                              "99999999999999", "00004002004000",
-                                              "24680246802468"};
+    const std::vector<std::string> studied = {"12345678901234", "98765432109876", "99999999999999",
+                                              "00004002004000", "24680246802468"};
     for (const std::string& digits : studied) {
         printRow(program, digits, runs, study);
     }

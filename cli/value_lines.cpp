@@ -42,11 +42,11 @@ char* writeDecimal(char* out, std::uint32_t number) {
     char* next = end;
     while (number >= 100) {
         next -= 2;
-        std::memcpy(next, &kDigitPairs[2 * (number % 100)], 2);
+        std::memcpy(next, &kDigitPairs[std::size_t{2} * (number % 100)], 2);
         number /= 100;
     }
     if (number >= 10) {
-        std::memcpy(next - 2, &kDigitPairs[2 * number], 2);
+        std::memcpy(next - 2, &kDigitPairs[std::size_t{2} * number], 2);
     } else {
         next[-1] = static_cast<char>('0' + number);
     }

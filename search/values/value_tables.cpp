@@ -3,7 +3,9 @@
 #include "search/engine/radix_sort.h"
 #include "search/values/values_tuning.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace digitry::detail {
 
@@ -25,9 +27,9 @@ std::vector<Tally> sumsOf(std::span<const Tally> left, std::span<const Tally> ri
     std::vector<Tally> sums;
     sums.reserve(left.size() * right.size());
     for (const Tally& a : left) {
-        for (const Tally& b : right) {
-            sums.push_back({a.value + b.value, a.ways * b.ways});
-        }
+        std::transform(right.begin(), right.end(), std::back_inserter(sums), [&](const Tally& b) {
+            return Tally{a.value + b.value, a.ways * b.ways};
+        });
     }
     mergeTallies(sums);
     return sums;

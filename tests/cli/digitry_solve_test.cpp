@@ -295,13 +295,13 @@ TEST_P(ValuesLines, AreTheTableInDecimal) {
     EXPECT_TRUE(result.out == expected.text) << "the lines differ";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ValuesLines,
-    ::testing::Values(ValuesText{"EveryLengthAndSign", "98765432109"},
-                      ValuesText{"IntMinAndIntMax", "21474836471"},
-                      ValuesText{"MinusOneJoined", "4294967295"},
-                      ValuesText{"PowersOfTen", "1000000000"}, ValuesText{"Zero", "0"}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Texts, ValuesLines,
+                         ::testing::Values(ValuesText{"EveryLengthAndSign", "98765432109"},
+                                           ValuesText{"IntMinAndIntMax", "21474836471"},
+                                           ValuesText{"MinusOneJoined", "4294967295"},
+                                           ValuesText{"PowersOfTen", "1000000000"},
+                                           ValuesText{"Zero", "0"}),
+                         testing::RowName{});
 
 TEST(DigitrySolveOutput, ValuesReaderLeavingEarlyEndsQuietly) {
     const ProgramResult result =

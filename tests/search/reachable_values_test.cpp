@@ -179,9 +179,9 @@ std::vector<std::int32_t> valuesToCount(const std::vector<ReachedValue>& table,
 }
 
 std::uint64_t waysIn(const std::vector<ReachedValue>& table, std::int32_t value) {
-    const auto found = std::lower_bound(
-        table.begin(), table.end(), value,
-        [](const ReachedValue& entry, std::int32_t v) { return entry.value < v; });
+    const auto found =
+        std::lower_bound(table.begin(), table.end(), value,
+                         [](const ReachedValue& entry, std::int32_t v) { return entry.value < v; });
     return found != table.end() && found->value == value ? found->ways : 0;
 }
 
@@ -238,15 +238,15 @@ TEST_P(IntMinCases, AreCountedAsTheSearchCountsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, IntMinCases,
-    ::testing::Values(IntMinText{"JoinedAfterZero", "021474836482", {-1073741824, 1073741824}},
-                      IntMinText{"JoinedAfterDigits", "9921474836484",
-                                 {-536870912, 536870912, -536870903, 536870921, -536870813}},
-                      IntMinText{"WrappedProduct", "06553632768256",
-                                 {-8388608, 8388608, 0, -2147483647 - 1}},
-                      // INT_MAX+1: a sum that wraps exactly onto INT_MIN, at the seam of the
-                      // sorted sums.
-                      IntMinText{"SumWrapsToIntMin", "21474836471",
-                                 {-2147483647 - 1, 2147483647, 2147483646}}),
+    ::testing::Values(
+        IntMinText{"JoinedAfterZero", "021474836482", {-1073741824, 1073741824}},
+        IntMinText{"JoinedAfterDigits",
+                   "9921474836484",
+                   {-536870912, 536870912, -536870903, 536870921, -536870813}},
+        IntMinText{"WrappedProduct", "06553632768256", {-8388608, 8388608, 0, -2147483647 - 1}},
+        // INT_MAX+1: a sum that wraps exactly onto INT_MIN, at the seam of the
+        // sorted sums.
+        IntMinText{"SumWrapsToIntMin", "21474836471", {-2147483647 - 1, 2147483647, 2147483646}}),
     testing::RowName{});
 
 struct Refusal {
