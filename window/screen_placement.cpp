@@ -120,6 +120,47 @@ private:
     bool shown_ = false;
 };
 
+// Where the compositor places windows (Wayland) the program neither moves its window nor
+// learns which part of the output is free of panels: Qt reports the whole output as available,
+// and tells no bounds of a window. A window that fits the output with room for a panel keeps
+// its size; one that does not is maximised, for the compositor to size it to the free part it
+// alone knows, where it scrolls. Looked at once, when the window is first shown, the first
+// moment its decoration's margins are known.
+class FitWhereCompositorPlaces final : public QObject {
+public:
+    explicit FitWhereCompositorPlaces(QWidget& window)
+        : QObject(&window)
+        , window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            window_.removeEventFilter(this);
+            const QScreen* screen = window_.screen();
+            const QSize frame = window_.size().grownBy(frameMargins(window_));
+            if (screen != nullptr && !screen->availableGeometry().isEmpty() &&
+                (frame.width() + kPanelRoom > screen->availableGeometry().width() ||
+                 frame.height() + kPanelRoom > screen->availableGeometry().height())) {
+                window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    // The room left for a panel or dock beside the window, in logical pixels, along each side
+    // of the output. Desktop panels are 24 to 48 px (weston's and GNOME's 32): a smaller figure
+    // leaves a window under a taller panel partly off the output, a larger one maximises
+    // windows that would have fitted. Re-check with tests/e2e/digitry_on_weston.sh on an
+    // output just taller than the window.
+    static constexpr int kPanelRoom = 48;
+
+    QWidget& window_;
+};
+
 } // namespace
 
 bool compositorPlacesWindows() {
@@ -134,6 +175,10 @@ QRect placedInside(const QRect& frame, const QRect& available) {
 }
 
 void placeOnScreen(QWidget& window, QPoint stored) {
+    if (compositorPlacesWindows()) {
+        new FitWhereCompositorPlaces(window);
+        return;
+    }
     moveInside(window, stored);
     new PlaceWhenFramed(window, stored);
 }
