@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 #include "modal_box_watcher.h"
 #include "window/application_title.h"
+#include "window/screen_placement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -61,7 +62,7 @@ private slots:
 
 private:
     // The box was the form's own: its parent, transient for it, and centred over it inside the
-    // form's screen.
+    // form's screen where the program places windows.
     bool belongsToForm(const SeenBox& box) const;
 
     std::unique_ptr<TForm1> form_;
@@ -77,7 +78,9 @@ bool FormSolveTest::belongsToForm(const SeenBox& box) const {
         std::max(screen.left(), std::min(centred.left(), screen.right() + 1 - centred.width())));
     centred.moveTop(
         std::max(screen.top(), std::min(centred.top(), screen.bottom() + 1 - centred.height())));
-    const bool over = (box.frame.topLeft() - centred.topLeft()).manhattanLength() <= 2;
+    // Where the compositor places windows, it alone knows where they are.
+    const bool over = digitry::window::compositorPlacesWindows() ||
+                      (box.frame.topLeft() - centred.topLeft()).manhattanLength() <= 2;
     if (box.parent != form_.get() || box.transientParent != form_->windowHandle() || !over) {
         qWarning("box at %d,%d %dx%d, parent %p, transient for %p; the form at %d,%d %dx%d (%p)",
                  box.frame.x(), box.frame.y(), box.frame.width(), box.frame.height(),
