@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -19,7 +20,9 @@ namespace {
 
 // Keeps a box centred over its window, or on the primary screen without one, and inside the
 // screen of that window. A message box settles its size only as it is shown, and more so for
-// a long text, so it is centred again whenever its size changes.
+// a long text, so it is centred again whenever its size changes; and a window manager frames
+// it only after it is shown, so it is centred again at each move and activation until its
+// frame is known (the user's own moves come after that).
 class CentredOverWindow final : public QObject {
 public:
     explicit CentredOverWindow(const QWidget* window)
@@ -27,7 +30,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show && event->type() != QEvent::Resize) {
+        const bool untilFramed =
+            event->type() == QEvent::Move || event->type() == QEvent::WindowActivate;
+        if (event->type() != QEvent::Show && event->type() != QEvent::Resize &&
+            !(untilFramed && !framed_)) {
             return false;
         }
         const QScreen* screen =
@@ -40,12 +46,17 @@ protected:
         auto* box = static_cast<QWidget*>(watched);
         const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                                   box->frameGeometry().size(), area);
-        box->move(placedInside(centred, screen->availableGeometry()).topLeft());
+        const QPoint place = placedInside(centred, screen->availableGeometry()).topLeft();
+        framed_ = box->windowHandle() != nullptr && !box->windowHandle()->frameMargins().isNull();
+        if (box->frameGeometry().topLeft() != place) {
+            box->move(place);
+        }
         return false;
     }
 
 private:
     const QWidget* window_;
+    bool framed_ = false;
 };
 
 // A word wider than a line of the box cannot wrap, and the box grows no wider than a part of
