@@ -58,6 +58,8 @@ private slots:
     void errorReports();
     void badPastedText_data();
     void badPastedText();
+    void errorReportOnTheFormsScreen_data();
+    void errorReportOnTheFormsScreen();
     void manyPressesNeitherDoubleTheListNorGrowMemory();
 
 private:
@@ -192,6 +194,38 @@ void FormSolveTest::errorReports() {
     QVERIFY(belongsToForm(*watcher.seen));
     QCOMPARE(listLines(form_->SolutionBox), listKept ? kStartLines : QStringList{});
     QVERIFY(form_->isVisible());
+}
+
+void FormSolveTest::errorReportOnTheFormsScreen_data() {
+    QTest::addColumn<int>("left"); // of the form, from the second screen's left edge
+    QTest::addColumn<QString>("target");
+    QTest::newRow("in the middle") << 300 << QString();
+    // Centred over the form, a box wider than the form would reach into the primary screen.
+    QTest::newRow("at the left edge, a wide box") << 0 << QString(300, u'7');
+}
+
+// On a desktop of two screens, with the form on the one that is not primary, the box is
+// centred over the form and kept on the form's screen, never taken to the primary one.
+void FormSolveTest::errorReportOnTheFormsScreen() {
+    QFETCH(int, left);
+    QFETCH(QString, target);
+    if (QGuiApplication::screens().size() < 2) {
+        QSKIP("needs a second screen (tests/window/screens/two_screens.json)");
+    }
+    const QScreen* second = QGuiApplication::screens().at(1);
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    form_->move(second->geometry().topLeft() + QPoint(left, 100));
+    QTRY_COMPARE(form_->screen(), second);
+    form_->TargetEdt->setText(target);
+    ModalBoxWatcher watcher;
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    QVERIFY(watcher.seen.has_value());
+    QVERIFY(belongsToForm(*watcher.seen));
+    QVERIFY2(second->availableGeometry().contains(watcher.seen->frame),
+             qPrintable(QStringLiteral("box at %1,%2")
+                            .arg(watcher.seen->frame.x())
+                            .arg(watcher.seen->frame.y())));
 }
 
 void FormSolveTest::badPastedText_data() {
