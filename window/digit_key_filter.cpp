@@ -1,6 +1,6 @@
 #include "window/digit_key_filter.h"
 
-#include "window/system_beep.h"
+#include "window/toolkit/system_beep.h"
 
 #include <QChar>
 #include <QCoreApplication>

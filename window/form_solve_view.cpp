@@ -1,9 +1,9 @@
 #include "window/form_solve_view.h"
 
-#include "window/application_cursor.h"
-#include "window/notice_box.h"
 #include "window/solution_line_delegate.h"
 #include "window/tform1.h"
+#include "window/toolkit/application_cursor.h"
+#include "window/toolkit/notice_box.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,5 +1,7 @@
 #include "window/screen_placement.h"
 
+#include "window/toolkit/window_placement.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -8,16 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace digitry::window {
 
 namespace {
-
-int placedAlong(int start, int length, int areaStart, int areaLength) {
-    const int latest = areaStart + areaLength - length; // the last start that still fits
-    return std::max(areaStart, std::min(start, latest));
-}
 
 QMargins frameMargins(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
@@ -162,17 +157,6 @@ private:
 };
 
 } // namespace
-
-bool compositorPlacesWindows() {
-    return QGuiApplication::platformName().startsWith(u"wayland");
-}
-
-QRect placedInside(const QRect& frame, const QRect& available) {
-    const QSize size = frame.size().boundedTo(available.size());
-    return {placedAlong(frame.x(), size.width(), available.x(), available.width()),
-            placedAlong(frame.y(), size.height(), available.y(), available.height()), size.width(),
-            size.height()};
-}
 
 void placeOnScreen(QWidget& window, QPoint stored) {
     if (compositorPlacesWindows()) {

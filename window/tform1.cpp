@@ -6,7 +6,6 @@
 #include "window/accessible_roles.h"
 #include "window/device_pixel_frames.h"
 #include "window/digit_key_filter.h"
-#include "window/error_report.h"
 #include "window/font_substitutes.h"
 #include "window/form_font_choice.h"
 #include "window/form_scale.h"
@@ -14,8 +13,9 @@
 #include "window/screen_placement.h"
 #include "window/solution_line_delegate.h"
 #include "window/solution_list_menu.h"
-#include "window/system_beep.h"
-#include "window/web_page.h"
+#include "window/toolkit/error_report.h"
+#include "window/toolkit/system_beep.h"
+#include "window/toolkit/web_page.h"
 
 #include <QChar>
 #include <QIcon>

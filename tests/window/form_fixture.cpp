@@ -1,6 +1,6 @@
 #include "form_fixture.h"
 
-#include "window/system_beep.h"
+#include "window/toolkit/system_beep.h"
 
 #include <QDesktopServices>
 #include <QListWidget>

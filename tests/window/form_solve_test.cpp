@@ -2,8 +2,8 @@
 // error reports, pasted text the filter never saw, and many presses in a row.
 #include "form_fixture.h"
 #include "modal_box_watcher.h"
-#include "window/application_title.h"
-#include "window/screen_placement.h"
+#include "window/toolkit/application_title.h"
+#include "window/toolkit/window_placement.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "window/application_title.h"
 #include "window/form_scale.h"
-#include "window/screen_placement.h"
+#include "window/toolkit/application_title.h"
+#include "window/toolkit/window_placement.h"
 
 #include <QTest>
 

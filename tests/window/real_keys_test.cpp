@@ -5,8 +5,8 @@
 //
 // Runs on a private Xvfb server (tests/e2e/on_x_server.sh) on the xcb platform; skipped
 // elsewhere.
-#include "window/system_beep.h"
 #include "window/tform1.h"
+#include "window/toolkit/system_beep.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "window/ok_box.h"
+#include "window/toolkit/ok_box.h"
 
-#include "window/application_title.h"
-#include "window/screen_placement.h"
+#include "window/toolkit/application_title.h"
+#include "window/toolkit/window_placement.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "window/error_report.h"
+#include "window/toolkit/error_report.h"
 
 #include "search/error_report_text.h"
-#include "window/ok_box.h"
+#include "window/toolkit/ok_box.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "window/web_page.h"
+#include "window/toolkit/web_page.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "window/application_title.h"
+#include "window/toolkit/application_title.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

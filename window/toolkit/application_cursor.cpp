@@ -1,4 +1,4 @@
-#include "window/application_cursor.h"
+#include "window/toolkit/application_cursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "window/notice_box.h"
+#include "window/toolkit/notice_box.h"
 
-#include "window/application_cursor.h"
-#include "window/ok_box.h"
+#include "window/toolkit/application_cursor.h"
+#include "window/toolkit/ok_box.h"
 
 namespace digitry::window {
 

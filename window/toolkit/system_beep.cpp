@@ -1,4 +1,4 @@
-#include "window/system_beep.h"
+#include "window/toolkit/system_beep.h"
 
 #include <QApplication>
 
