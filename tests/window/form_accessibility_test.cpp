@@ -14,27 +14,17 @@
 #include <memory>
 
 using namespace digitry::testing;
-using digitry::window::TForm1;
 
-class FormAccessibilityTest : public QObject {
+class FormAccessibilityTest : public FormTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void accessibleNamesAndRoles_data();
     void accessibleNamesAndRoles();
     void labelsNameTheirFields();
     void bannerIsAPressableLink();
     void bannerOpensTheWebPage();
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
-
-void FormAccessibilityTest::cleanup() {
-    form_.reset();
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-}
 
 void FormAccessibilityTest::accessibleNamesAndRoles_data() {
     QTest::addColumn<QString>("component");

@@ -17,7 +17,6 @@
 #include <memory>
 
 using namespace digitry::testing;
-using digitry::window::TForm1;
 
 namespace {
 
@@ -54,17 +53,18 @@ constexpr double kReadable = 4.5;
 
 } // namespace
 
-class FormColoursTest : public QObject {
+class FormColoursTest : public FormTest {
     Q_OBJECT
+
+protected:
+    void putBack() override;
 
 private slots:
     void initTestCase();
-    void cleanup();
     void ownColoursUnderStyle_data();
     void ownColoursUnderStyle();
 
 private:
-    std::unique_ptr<TForm1> form_;
     QString platformStyle_;
 };
 
@@ -72,8 +72,7 @@ void FormColoursTest::initTestCase() {
     platformStyle_ = QApplication::style()->name();
 }
 
-void FormColoursTest::cleanup() {
-    form_.reset();
+void FormColoursTest::putBack() {
     QApplication::setStyle(platformStyle_);
 }
 

@@ -3,6 +3,7 @@
 #include "window/toolkit/system_beep.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
 
@@ -35,6 +36,12 @@ const QStringList kStartLines = {
     QStringLiteral("9/9+9/9*9 = 10"), QStringLiteral("9/9-9+9+9 = 10"),
     QStringLiteral("9/9*9+9/9 = 10"), QStringLiteral("9/9*9/9+9 = 10"),
 };
+
+void FormTest::cleanup() {
+    form_.reset();
+    putBack();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
 
 QStringList listLines(const QListWidget* list) {
     QStringList lines;

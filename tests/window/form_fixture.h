@@ -29,6 +29,22 @@ QStringList listLines(const QListWidget* list);
 // the program does.
 std::unique_ptr<window::TForm1> shownForm(int measuredTextHeight = 20, int logicalDpi = 0);
 
+// The base of each test class of the form: the form under test in form_, and after each test
+// the form gone, what the class set for the test put back (putBack), and no override cursor left
+// behind: a Solve or a box that left one would leave the window busy for good.
+class FormTest : public QObject {
+    Q_OBJECT
+
+protected:
+    // Puts back what the test class set for one test, once the form is gone.
+    virtual void putBack() {}
+
+    std::unique_ptr<window::TForm1> form_;
+
+private slots:
+    void cleanup();
+};
+
 // Counts beeps instead of sounding them, while it lives.
 class BeepCounter {
 public:

@@ -16,14 +16,15 @@
 #include <optional>
 
 using namespace digitry::testing;
-using digitry::window::TForm1;
 
-class FormKeysTest : public QObject {
+class FormKeysTest : public FormTest {
     Q_OBJECT
+
+protected:
+    void putBack() override;
 
 private slots:
     void init();
-    void cleanup();
     void keyFilter_data();
     void keyFilter();
     void pasteIsNotFiltered_data();
@@ -37,7 +38,6 @@ private slots:
     void enterAndSpacePressSolveOnlyOnTheButton();
 
 private:
-    std::unique_ptr<TForm1> form_;
     std::optional<BeepCounter> beeps_;
 };
 
@@ -45,10 +45,8 @@ void FormKeysTest::init() {
     beeps_.emplace();
 }
 
-void FormKeysTest::cleanup() {
-    form_.reset();
+void FormKeysTest::putBack() {
     beeps_.reset();
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void FormKeysTest::keyFilter_data() {

@@ -25,11 +25,13 @@
 using namespace digitry::testing;
 using digitry::window::TForm1;
 
-class FormLayoutTest : public QObject {
+class FormLayoutTest : public FormTest {
     Q_OBJECT
 
+protected:
+    void putBack() override;
+
 private slots:
-    void cleanup();
     void startState();
     void storedGeometry_data();
     void storedGeometry();
@@ -44,15 +46,10 @@ private slots:
     void standInFaceIsTheFirstThatFits();
     void onlyTheBannerFollowsAResize();
     void smallWindowScrollsWithBannerBelowSolve();
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
-void FormLayoutTest::cleanup() {
-    form_.reset();
+void FormLayoutTest::putBack() {
     digitry::window::hideFontFamiliesForTesting({});
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void FormLayoutTest::startState() {

@@ -18,7 +18,6 @@
 #include <memory>
 
 using namespace digitry::testing;
-using digitry::window::TForm1;
 
 namespace {
 
@@ -46,11 +45,10 @@ long residentKilobytes() {
 }
 } // namespace
 
-class FormSolveTest : public QObject {
+class FormSolveTest : public FormTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void solveAtStartGivesTheTwentyLines();
     void capShowsNoticeAndNoNoSolutionsLine();
     void nothingFound();
@@ -66,8 +64,6 @@ private:
     // The box was the form's own: its parent, transient for it, and centred over it inside the
     // form's screen where the program places windows.
     bool belongsToForm(const SeenBox& box) const;
-
-    std::unique_ptr<TForm1> form_;
 };
 
 bool FormSolveTest::belongsToForm(const SeenBox& box) const {
@@ -91,11 +87,6 @@ bool FormSolveTest::belongsToForm(const SeenBox& box) const {
         return false;
     }
     return true;
-}
-
-void FormSolveTest::cleanup() {
-    form_.reset();
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void FormSolveTest::solveAtStartGivesTheTwentyLines() {

@@ -21,22 +21,13 @@
 #include <memory>
 
 using namespace digitry::testing;
-using digitry::window::TForm1;
 
-class FormWholeTest : public QObject {
+class FormWholeTest : public FormTest {
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void opensWhole();
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
-
-void FormWholeTest::cleanup() {
-    form_.reset();
-}
 
 void FormWholeTest::opensWhole() {
     const QString wanted = qEnvironmentVariable("DIGITRY_TEST_FONTS");

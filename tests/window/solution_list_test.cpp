@@ -24,7 +24,6 @@
 #include <utility>
 
 using namespace digitry::testing;
-using digitry::window::TForm1;
 
 namespace {
 
@@ -70,11 +69,13 @@ QWidget* shownToolTip() {
 
 } // namespace
 
-class SolutionListTest : public QObject {
+class SolutionListTest : public FormTest {
     Q_OBJECT
 
+protected:
+    void putBack() override;
+
 private slots:
-    void cleanup();
     void rowsArePaintedWithTheirText();
     void rowsScaleWithTheLayout_data();
     void rowsScaleWithTheLayout();
@@ -89,17 +90,12 @@ private slots:
     void readableUnderADarkPalette();
     void formulasReadLeftToRightInARightToLeftLayout_data();
     void formulasReadLeftToRightInARightToLeftLayout();
-
-private:
-    std::unique_ptr<TForm1> form_;
 };
 
-void SolutionListTest::cleanup() {
-    form_.reset();
+void SolutionListTest::putBack() {
     QToolTip::hideText();
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setPalette(QPalette());
-    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 void SolutionListTest::rowsArePaintedWithTheirText() {
