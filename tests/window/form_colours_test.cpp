@@ -103,27 +103,28 @@ void FormColoursTest::ownColoursUnderStyle() {
     for (const QPoint blank : {QPoint(348, 100), QPoint(300, 400), QPoint(4, 440)}) {
         QCOMPARE(window.pixelColor(blank), kFormColour);
     }
-    const QRect help = area(form_->Memo1);
     // Each text against the pixels it stands on: left of the captions and of the banner's
-    // text, and inside the help box.
+    // text, and inside the help box, whose text is read inside its frame.
     struct Text {
         const QWidget* widget;
         QPoint background;
     };
-    const QPoint insideHelp = help.bottomRight() - QPoint(12, 12);
+    const QPoint insideHelp = area(form_->Memo1).bottomRight() - QPoint(12, 12);
     QCOMPARE(window.pixelColor(insideHelp), kHelpColour);
     for (const Text& text :
          {Text{form_->Label1, QPoint(4, area(form_->Label1).center().y())},
           Text{form_->Label2, QPoint(4, area(form_->Label2).center().y())},
           Text{form_->StaticText1, QPoint(4, area(form_->StaticText1).center().y())},
-          Text{form_->Memo1, insideHelp}}) {
+          Text{form_->Memo1->viewport(), insideHelp}}) {
         const QColor background = window.pixelColor(text.background);
-        const QRect inside = area(text.widget).adjusted(3, 3, -3, -3);
+        const QRect inside = area(text.widget);
         const double strongest = strongestContrast(window, inside, background);
-        QVERIFY2(strongest >= kReadable, qPrintable(QStringLiteral("%1 stands at %2:1 against %3")
-                                                        .arg(text.widget->objectName())
-                                                        .arg(strongest, 0, 'f', 2)
-                                                        .arg(background.name())));
+        QVERIFY2(strongest >= kReadable,
+                 qPrintable(QStringLiteral("%1 stands at %2:1 against %3")
+                                .arg(text.widget->parentWidget()->objectName() + u'/' +
+                                     text.widget->objectName())
+                                .arg(strongest, 0, 'f', 2)
+                                .arg(background.name())));
     }
 }
 
