@@ -25,7 +25,10 @@ cookie=$(mcookie)
 export XAUTHORITY=$work/authority
 xauth -q -f "$XAUTHORITY" add :0 MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
 mkfifo "$work/display"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -screen 0 "$screen" \
+# -noreset: by default the server resets whenever its last client leaves, and a client that
+# connects during the reset is turned away; a test's first poll (xprop) leaving while openbox
+# connects then cost openbox its display, about one start in forty with thirty servers at once.
+Xvfb -displayfd 3 -noreset -auth "$XAUTHORITY" -nolisten tcp -screen 0 "$screen" \
     3>"$work/display" >"$work/server.log" 2>&1 &
 server=$!
 # The server writes its number once it listens; a server that dies first closes the pipe.
