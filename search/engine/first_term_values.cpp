@@ -55,6 +55,12 @@ std::optional<std::size_t> collectTerms(std::span<const Word> suffix, OperatorCo
         if (last + 1 == suffix.size()) {
             break;
         }
+        // The next length is not needed, and would be kept only with at most
+        // maxKeptBackwardTerms values: it has about as many states as this one at least (a join
+        // from each), so it is not built past that only to be dropped.
+        if (last + 1 >= needed && level.states().size() > tuning.maxKeptBackwardTerms) {
+            return last + 1;
+        }
         const Word digit = suffix[last + 1];
         next.reset(3 * level.states().size(), // a join, a * and a / from each
                    tuning.slotsPerDistinctState);
