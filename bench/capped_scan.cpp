@@ -4,9 +4,10 @@
 // runs in its own program (baseline_timer, built by scripts/bench from that commit), asked for
 // one run at a time between the current engine's runs.
 //
-//   capped_scan --baseline PATH [--inputs N] [--seed N]
+//   capped_scan --baseline PATH [--inputs N] [--seed N] [--tuning NAME=VALUE ...]
 #include "random_inputs.h"
 #include "search_timing.h"
+#include "tuning_options.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,9 +132,12 @@ int main(int argc, char** argv) {
         }
     }
     if (baseline == nullptr) {
-        std::fprintf(stderr, "usage: capped_scan --baseline PATH [--inputs N] [--seed N]\n");
+        std::fprintf(stderr, "usage: capped_scan --baseline PATH [--inputs N] [--seed N] "
+                             "[--tuning NAME=VALUE ...]\n");
         return 2;
     }
+    const digitry::detail::EngineSwitches switches{.tuning =
+                                                       digitry::bench::tuningOptions(argc, argv)};
     std::mt19937 random(seed);
     std::vector<Input> inputs(std::begin(kZeroHeavy), std::end(kZeroHeavy));
     const std::vector<Input> scanned = randomInputs(count, random);
@@ -147,7 +151,8 @@ int main(int argc, char** argv) {
         double bestNow = 1e9;
         for (int run = 0; run < kRuns; ++run) {
             bestBefore = std::min(bestBefore, earlier.seconds(input));
-            bestNow = std::min(bestNow, engineSeconds(input, 1));
+            bestNow =
+                std::min(bestNow, engineSeconds(input, 1, digitry::kDefaultLineLimit, switches));
         }
         before.push_back(bestBefore);
         now.push_back(bestNow);

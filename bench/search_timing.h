@@ -47,12 +47,12 @@ double bestSeconds(const Input& input, Search search, int runs,
     return best;
 }
 
-inline double engineSeconds(const Input& input, int runs,
-                            std::size_t lineLimit = kDefaultLineLimit) {
+inline double engineSeconds(const Input& input, int runs, std::size_t lineLimit = kDefaultLineLimit,
+                            const detail::EngineSwitches& switches = {}) {
     return bestSeconds(
         input,
-        [](const SearchRequest& request, SolutionSink& sink) {
-            return detail::engineSearch(request, sink);
+        [&](const SearchRequest& request, SolutionSink& sink) {
+            return detail::engineSearch(request, sink, switches);
         },
         runs, lineLimit);
 }
