@@ -3,6 +3,7 @@
 #include "search/engine/fibonacci_hash.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace digitry::detail {
@@ -66,11 +67,11 @@ std::uint32_t FirstTermSplit::lengthsReaching(Word missing) const {
 }
 
 std::size_t FirstTermSplit::memoryBytes() const {
-    std::size_t bytes = terms_.memoryBytes();
-    for (const Rest& rest : rests_) {
-        bytes += rest.listed ? rest.listed->size() * sizeof(Word) : 0;
-    }
-    return bytes + memo_.size() * sizeof(Remembered);
+    const std::size_t listed = std::accumulate(
+        rests_.begin(), rests_.end(), std::size_t{0}, [](std::size_t sum, const Rest& rest) {
+            return sum + (rest.listed ? rest.listed->size() : 0);
+        });
+    return terms_.memoryBytes() + listed * sizeof(Word) + memo_.size() * sizeof(Remembered);
 }
 
 } // namespace digitry::detail

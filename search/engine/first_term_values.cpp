@@ -102,12 +102,12 @@ std::optional<FirstTermValues> FirstTermValues::collect(std::span<const Word> su
                                                         std::size_t maxTerms,
                                                         const EngineTuning& tuning) {
     std::vector<std::vector<Word>> terms(suffix.size());
-    const std::optional<std::size_t> kept =
+    const std::optional<std::size_t> keptLengths =
         collectTerms(suffix, sign, needed, maxTerms, tuning, terms);
-    if (!kept) {
+    if (!keptLengths) {
         return std::nullopt;
     }
-    return FirstTermValues(suffix, sign, *kept, std::move(terms), tuning);
+    return FirstTermValues(suffix, sign, *keptLengths, std::move(terms), tuning);
 }
 
 FirstTermValues::FirstTermValues(std::span<const Word> suffix, OperatorCode sign,
