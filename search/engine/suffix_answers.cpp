@@ -48,13 +48,13 @@ using Values = std::vector<SuffixValues::Entry>;
 // term (9+9-9 and 9-9+9, or a product of zeros) go on as one, so an entry stands for one or more
 // expressions. Each step is the walk's: a join always, every other code only after the number
 // closes its term exactly. The states at the last digit are filed as they come, not merged
-// first: SuffixValues merges equal entries anyway, and with few digits that repeat, hashing the
-// last level's 5^(n-1) states was a sixth of the table's cost. The first term is walked as it is,
-// into `plus`, and negated, into `minus`, at once: the negated first term changes the value by
-// minus twice that term. That holds as long as the first term never reaches INT_MIN before a
-// division, where negation and division would not commute (see divideExactly); a term of up to
-// 9 digits cannot (its factors of two stay below 2^30), and kMaxValueTableSuffix bounds the
-// suffixes with value tables by that.
+// first: SuffixValues takes entries of the same value side by side, and with few digits that
+// repeat, hashing the last level's 5^(n-1) states was a sixth of the table's cost. The first term
+// is walked as it is, into `plus`, and negated, into `minus`, at once: the negated first term
+// changes the value by minus twice that term. That holds as long as the first term never reaches
+// INT_MIN before a division, where negation and division would not commute (see divideExactly); a
+// term of up to 9 digits cannot (its factors of two stay below 2^30), and kMaxValueTableSuffix
+// bounds the suffixes with value tables by that.
 void collectValues(std::span<const Word> suffix, std::size_t slotsPerState, Values& plus,
                    Values& minus) {
     static_assert(kMaxValueTableSuffix <= 9,
@@ -127,10 +127,11 @@ SuffixAnswers::SuffixAnswers(std::span<const Word> digits, const EngineSwitches&
         const std::size_t suffix = digits.size() - start;
         const bool checked = switches.pruning && suffix >= 2;
         const bool rarelyEntered = start < tuning_.rarelyEnteredPrefix;
-        for (Slot& slot : slots_[start]) {
+        for (const OperatorCode sign : {OperatorCode::Add, OperatorCode::Subtract}) {
+            Slot& slot = slotFor(start, sign);
             // The first term is never negated: the whole digits get no split of a -, only of a +.
             // (A value table holds both signs at the cost of one.)
-            slot.checked = checked && (start > 0 || &slot == &slots_[0][0] ||
+            slot.checked = checked && (start > 0 || sign == OperatorCode::Add ||
                                        suffix <= tuning_.maxValueTableSuffix);
             // A value table walks the whole suffix; a split, the first terms it keeps (see
             // EngineTuning::rarelyEnteredPrefix for why the others are priced at all of them).

@@ -4,10 +4,13 @@
 
 namespace digitry::detail {
 
-// Files the expressions by bucket in two passes, counting then placing, and merges the entries
-// of each value inside its bucket, in place. Building the tables is part of every long search,
-// and sorting them took most of the time of the searches that end early; merging them into a
-// second vector cost capped searches up to a fifteenth more instructions (callgrind).
+// Files the expressions by bucket in two passes, counting then placing, with no branch that
+// depends on the values. Building the tables is part of every long search, so capped searches,
+// which end early, pay for it most: merging the entries of a value in its bucket, in place, was
+// the engine's most mispredicted branch there (callgrind's branch simulation: 29 % of them on
+// 80190036324871 / -305), and leaving them unmerged took capped searches from 82 to 63 of 300
+// more than 1.1x slower than 8b0e910 (capped_scan), at 8 % more instructions on the hardest
+// input and the same time.
 SuffixValues::SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue,
                            unsigned logValuesPerBucket)
     : filter_(expressions.size(), bitsPerValue)
@@ -24,29 +27,9 @@ SuffixValues::SuffixValues(const std::vector<Entry>& expressions, std::size_t bi
     for (const Entry& expression : expressions) {
         filed[next[bucketOf(expression.value)]++] = expression;
     }
-    // Each bucket's entries are merged where they lie, moved down over the ones merged away.
-    std::size_t kept = 0;
-    for (std::size_t bucket = 0; bucket + 1 < starts_.size(); ++bucket) {
-        const std::uint32_t first = starts_[bucket];
-        const std::uint32_t end = starts_[bucket + 1];
-        const std::size_t bucketStart = kept;
-        starts_[bucket] = static_cast<std::uint32_t>(kept);
-        for (std::uint32_t i = first; i < end; ++i) {
-            const Entry entry = filed[i];
-            std::size_t j = bucketStart;
-            while (j < kept && filed[j].value != entry.value) {
-                ++j;
-            }
-            if (j < kept) {
-                filed[j].lengths |= entry.lengths;
-            } else {
-                filed[kept++] = entry;
-                filter_.insert(entry.value);
-            }
-        }
+    for (const Entry& entry : filed) {
+        filter_.insert(entry.value);
     }
-    filed.resize(kept);
-    filed.shrink_to_fit();
     entries_ = std::move(filed);
     starts_.back() = static_cast<std::uint32_t>(entries_.size());
 }

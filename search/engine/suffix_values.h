@@ -13,8 +13,9 @@ namespace digitry::detail {
 // Every value that the expressions over one suffix take, its first term under one sign, and
 // for each value the lengths that first term may have. Exact: a "maybe" that is wrong costs a
 // walk of the term it lets in, and at 14 digits those walks were most of the search. A hashed
-// bitmap in front answers most "no"s from one cache line; behind it the values lie in hash
-// buckets of about four, so the rest take one more line.
+// bitmap in front answers most "no"s from one cache line; behind it the entries lie in hash
+// buckets of about four, so the rest take one more line. Entries of one value are not merged:
+// a query ORs the lengths of every entry of its bucket that has the value, without a branch.
 class SuffixValues {
 public:
     // A value, and bit k-1 set for each length k of first term that gives it.
@@ -25,7 +26,7 @@ public:
 
     // `expressions` holds an entry for each expression, or one for several with the same value
     // and length, in any order; `bitsPerValue` sizes the filter in front, and the buckets hold
-    // about 2^logValuesPerBucket values each.
+    // about 2^logValuesPerBucket entries each.
     SuffixValues(const std::vector<Entry>& expressions, std::size_t bitsPerValue,
                  unsigned logValuesPerBucket);
 
@@ -36,12 +37,11 @@ public:
             return 0;
         }
         const std::uint32_t bucket = bucketOf(value);
+        std::uint32_t lengths = 0;
         for (std::uint32_t i = starts_[bucket]; i < starts_[bucket + 1]; ++i) {
-            if (entries_[i].value == value) {
-                return entries_[i].lengths;
-            }
+            lengths |= entries_[i].value == value ? entries_[i].lengths : 0;
         }
-        return 0;
+        return lengths;
     }
     [[nodiscard]] bool contains(Word value) const { return lengthsReaching(value) != 0; }
 
@@ -74,7 +74,7 @@ private:
     ValueFilter filter_;
     unsigned logBuckets_;
     std::vector<std::uint32_t> starts_; // entries of bucket b: starts_[b] to starts_[b + 1]
-    std::vector<Entry> entries_;        // one per value, filed by bucket
+    std::vector<Entry> entries_;        // as given, filed by bucket
 };
 
 } // namespace digitry::detail
