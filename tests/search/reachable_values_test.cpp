@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -44,12 +45,13 @@ std::vector<ReachedValue> reachableValues(const std::string& digits) {
 // the gaps' codes are its base-5 digits, the first gap's the most significant; 0 joins,
 // 1 to 4 are + - * /.
 std::optional<std::int32_t> literalValue(const std::string& digits, std::uint64_t number) {
-    std::vector<int> codes(digits.size() - 1);
-    for (std::size_t gap = codes.size(); gap-- > 0;) {
+    std::array<int, 16> codes{};
+    for (std::size_t gap = digits.size() - 1; gap-- > 0;) {
         codes[gap] = static_cast<int>(number % 5);
         number /= 5;
     }
-    std::vector<std::uint32_t> terms;
+    std::array<std::uint32_t, 16> terms{};
+    std::size_t termCount = 0;
     std::uint32_t current = static_cast<std::uint32_t>(digits[0] - '0');
     int pending = 1;
     for (std::size_t p = 0; p < digits.size(); ++p) {
@@ -58,13 +60,13 @@ std::optional<std::int32_t> literalValue(const std::string& digits, std::uint64_
             continue;
         }
         if (pending == 1) {
-            terms.push_back(current);
+            terms[termCount++] = current;
         } else if (pending == 2) {
-            terms.push_back(0U - current);
+            terms[termCount++] = 0U - current;
         } else if (pending == 3) {
-            terms.back() *= current;
+            terms[termCount - 1] *= current;
         } else {
-            const std::uint32_t dividend = terms.back();
+            const std::uint32_t dividend = terms[termCount - 1];
             // In 64 bits INT_MIN / -1 is 2^31, whose low 32 bits are INT_MIN again.
             const std::int64_t quotient =
                 current == 0 ? 0
@@ -74,7 +76,7 @@ std::optional<std::int32_t> literalValue(const std::string& digits, std::uint64_
             if (wrapped * current != dividend) {
                 return std::nullopt;
             }
-            terms.back() = wrapped;
+            terms[termCount - 1] = wrapped;
         }
         if (p + 1 < digits.size()) {
             current = static_cast<std::uint32_t>(digits[p + 1] - '0');
@@ -82,8 +84,8 @@ std::optional<std::int32_t> literalValue(const std::string& digits, std::uint64_
         }
     }
     std::uint32_t sum = 0;
-    for (const std::uint32_t term : terms) {
-        sum += term;
+    for (std::size_t i = 0; i < termCount; ++i) {
+        sum += terms[i];
     }
     return static_cast<std::int32_t>(sum);
 }
