@@ -68,5 +68,22 @@ TEST_F(LineOutputOnAPipe, BufferedWritesOnlyWhenFullOrFlushed) {
     EXPECT_EQ(block + readable(), written);
 }
 
+TEST_F(LineOutputOnAPipe, LinesJoinTheBufferInOrder) {
+    LineOutput output(writeEnd(), false);
+    output.writeLine("first");
+    output.writeLines("-22 1\n-5 1\n");
+    EXPECT_EQ(readable(), "");
+    // A block larger than the buffer goes out at once, after what the buffer held.
+    std::string block;
+    while (block.size() < 64 * 1024) {
+        block += "2147483647 123456\n";
+    }
+    output.writeLines(block);
+    EXPECT_EQ(readable(), "first\n-22 1\n-5 1\n" + block);
+    output.writeLines("123 1\n");
+    output.flush();
+    EXPECT_EQ(readable(), "123 1\n");
+}
+
 } // namespace
 } // namespace digitry::cli

@@ -36,6 +36,8 @@ const std::vector<std::string> kSparseSolutions = {"--limit", "0", "1000000", "9
 const std::vector<std::string> kManyValues = {"--values", "123456789"};
 constexpr std::size_t kManyValuesLines = 18134;
 constexpr std::size_t kManyValuesBytes = 146723;
+// 216 313 lines, about 2 MB: the values of twelve digits.
+const std::vector<std::string> kValuesOfTwelveDigits = {"--values", "123456789012"};
 // 73 474 lines, about 2 MB: many times what a pipe holds.
 const std::vector<std::string> kTwoMegabytes = {"--limit", "0", "0", "1234567890123"};
 
@@ -321,11 +323,12 @@ TEST_P(OutputToANonBlocking, ReaderGetsEveryByte) {
     EXPECT_TRUE(received == expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, OutputToANonBlocking,
-                         ::testing::Values(NonBlocking{"Pipe", Stream::Pipe, kTwoMegabytes},
-                                           NonBlocking{"Terminal", Stream::Terminal,
-                                                       kSparseSolutions}),
-                         testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, OutputToANonBlocking,
+    ::testing::Values(NonBlocking{"Pipe", Stream::Pipe, kTwoMegabytes},
+                      NonBlocking{"Terminal", Stream::Terminal, kSparseSolutions},
+                      NonBlocking{"ValuesIntoPipe", Stream::Pipe, kValuesOfTwelveDigits}),
+    testing::RowName{});
 
 } // namespace
 } // namespace digitry
