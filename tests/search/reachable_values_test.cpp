@@ -189,7 +189,7 @@ std::uint64_t waysIn(const std::vector<ReachedValue>& table, std::int32_t value)
 
 class LongTexts : public ::testing::TestWithParam<LongText> {};
 
-// Figures of a study that enumerated each text in full.
+// Figures of a study that enumerated each text in full (all zeros: every assignment is valid).
 TEST_P(LongTexts, HoldTheEnumeratedFiguresAndTheSearchsCounts) {
     const LongText& text = GetParam();
     const std::vector<ReachedValue> table = reachableValues(text.digits);
@@ -214,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongText{"Nines", "99999999999999", 152644, 593508049},
                       LongText{"MostlyZeros", "00004002004000", 475, 825409495},
                       LongText{"EvenDigits", "24680246802468", 948391, 209899227},
-                      LongText{"MostValues", "63557993896884", 5847832, 205309190}),
+                      LongText{"MostValues", "63557993896884", 5847832, 205309190},
+                      // 0/0 is exact: all 5^13 assignments make 0, the most ways a value has.
+                      LongText{"AllZeros", "00000000000000", 1, 1220703125}),
     testing::RowName{});
 
 // A minus before INT_MIN leaves it INT_MIN, so that 0-2147483648/2 is INT_MIN/2 again, not
