@@ -25,7 +25,8 @@ namespace digitry::app {
 namespace {
 
 // What `attempt` writes on standard error, taken instead of shown: libxcb writes there the
-// reason a server gives for refusing, which is better said in the program's own one line.
+// reason a server gives for refusing, libwayland why it found no socket, which are better said
+// in the program's own one line.
 template <typename Attempt> std::string standardErrorOf(Attempt attempt) {
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) {
