@@ -9,6 +9,8 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,13 +38,21 @@ int main(int argc, char** argv) {
     case digitry::app::OwnOption::None:
         break;
     }
-    if (const auto reason = digitry::app::whyNoWindow(
-            argc, argv, [](const char* name) -> const char* { return std::getenv(name); })) {
-        print(stderr, "digitry: cannot open a window: " + digitry::cli::terminalSafe(*reason) +
-                          "; digitry-solve TARGET DIGITS solves on the command line\n");
+    const digitry::app::WindowSystemChoice choice = digitry::app::chooseWindowSystem(
+        argc, argv, [](const char* name) -> const char* { return std::getenv(name); });
+    if (choice.platforms.empty()) {
+        print(stderr,
+              "digitry: cannot open a window: " + digitry::cli::terminalSafe(choice.whyNone) +
+                  "; digitry-solve TARGET DIGITS solves on the command line\n");
         return kNoWindow;
     }
-    QApplication application(argc, argv);
+    // Qt takes the last -platform given.
+    std::string platformOption = "-platform";
+    std::string platforms = choice.platforms;
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.end(), {platformOption.data(), platforms.data(), nullptr});
+    int argumentCount = argc + 2;
+    QApplication application(argumentCount, arguments.data());
     // Lets the desktop match the window to its menu entry, for the dock's icon and name.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(digitry::kApplicationId));
     digitry::window::TForm1 form;

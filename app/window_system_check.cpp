@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 #include <wayland-client-core.h>
 #include <xcb/xcb.h>
 
@@ -174,44 +175,67 @@ std::string platformList(int argc, const char* const* argv, Getenv getenv) {
     return "xcb";
 }
 
-// The platforms' names in `list` ("xcb:option;wayland"), in order, in lower case as Qt reads them.
-QStringList platformNames(const std::string& list) {
-    QStringList names;
+// One entry of a platform list ("wayland:option"): as given, and its platform's name in lower
+// case, as Qt reads it.
+struct PlatformEntry {
+    std::string given;
+    QString name;
+};
+
+std::vector<PlatformEntry> platformEntries(const std::string& list) {
+    std::vector<PlatformEntry> entries;
     for (const QString& entry : QString::fromLocal8Bit(list).split(u';', Qt::SkipEmptyParts)) {
         if (const QString name = entry.section(u':', 0, 0).toLower(); !name.isEmpty()) {
-            names << name;
+            entries.push_back({entry.toLocal8Bit().toStdString(), name});
         }
     }
-    return names;
+    return entries;
+}
+
+// Why the platform of `entry` cannot start, or nothing where it can or it is Qt's to judge.
+std::optional<std::string> whyNot(const QString& name, int argc, const char* const* argv,
+                                  Getenv getenv, const QStringList& pluginFolders) {
+    const bool wayland = name.startsWith(u"wayland");
+    if (!hasPlatformPlugin(name, pluginFolders)) {
+        return "the Qt platform plugin '" + name.toStdString() + "' is not installed" +
+               (wayland ? " (package qt6-wayland)" : "");
+    }
+    if (name == u"xcb") {
+        const auto display = qtOptionValue(argc, argv, "display");
+        return whyNoXServer(display ? display->c_str() : getenv("DISPLAY"));
+    }
+    if (wayland) {
+        return whyNoCompositor(getenv);
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> whyNoWindow(int argc, const char* const* argv, Getenv getenv) {
+WindowSystemChoice chooseWindowSystem(int argc, const char* const* argv, Getenv getenv) {
     const std::string list = platformList(argc, argv, getenv);
+    const std::vector<PlatformEntry> entries = platformEntries(list);
     const QStringList pluginFolders = platformPluginFolders(argc, argv, getenv);
-    std::string reasons;
-    for (const QString& name : platformNames(list)) {
-        const bool wayland = name.startsWith(u"wayland");
-        std::optional<std::string> reason;
-        if (!hasPlatformPlugin(name, pluginFolders)) {
-            reason = "the Qt platform plugin '" + name.toStdString() + "' is not installed" +
-                     (wayland ? " (package qt6-wayland)" : "");
-        } else if (name == u"xcb") {
-            const auto display = qtOptionValue(argc, argv, "display");
-            reason = whyNoXServer(display ? display->c_str() : getenv("DISPLAY"));
-        } else if (wayland) {
-            reason = whyNoCompositor(getenv);
+    WindowSystemChoice choice;
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (const auto reason = whyNot(entry->name, argc, argv, getenv, pluginFolders)) {
+            choice.whyNone += (choice.whyNone.empty() ? "" : ", and ") + *reason;
+            continue;
         }
-        if (!reason) {
-            return std::nullopt;
+        // This one first, then the rest in their order, those that cannot start last.
+        for (auto each = entry; each != entries.end(); ++each) {
+            choice.platforms += (choice.platforms.empty() ? "" : ";") + each->given;
         }
-        reasons += (reasons.empty() ? "" : ", and ") + *reason;
+        for (auto each = entries.begin(); each != entry; ++each) {
+            choice.platforms += ';' + each->given;
+        }
+        choice.whyNone.clear();
+        return choice;
     }
-    if (reasons.empty()) {
-        return "the platform list '" + list + "' names no platform";
+    if (entries.empty()) {
+        choice.whyNone = "the platform list '" + list + "' names no platform";
     }
-    return reasons;
+    return choice;
 }
 
 } // namespace digitry::app

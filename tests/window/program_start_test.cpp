@@ -26,33 +26,39 @@ struct Run {
     QString err;
 };
 
-QStringList waylandPlugins();
+QString platformPluginFolder();
 
-// Starts digitry with `arguments` in the environment; with `withoutWaylandPlugins`, in a mount
-// namespace of its own where the Wayland platform plugins are hidden (bound over by an empty
-// file), as where qt6-wayland is not installed.
+// Starts digitry with `arguments` in the environment. With a `hidingPlace` (an empty folder),
+// as where qt6-wayland is not installed: in a mount namespace of its own, where the folder of
+// Qt's platform plugins is emptied and given back every plugin but the Wayland ones (links into
+// its old contents, which `hidingPlace` keeps in sight).
 void startDigitry(QProcess& process, const QStringList& arguments,
-                  const QProcessEnvironment& environment, bool withoutWaylandPlugins = false) {
+                  const QProcessEnvironment& environment, const QString& hidingPlace = {}) {
     process.setProcessEnvironment(environment);
-    if (!withoutWaylandPlugins) {
+    if (hidingPlace.isEmpty()) {
         process.start(QStringLiteral(DIGITRY_PATH), arguments);
         return;
     }
-    const QStringList plugins = waylandPlugins();
+    const QString hide = QStringLiteral(
+        "platforms=$1 kept=$2; shift 2\n"
+        "mount --bind \"$platforms\" \"$kept\" && mount -t tmpfs tmpfs \"$platforms\" || exit 99\n"
+        "for plugin in \"$kept\"/*.so; do\n"
+        "    case ${plugin##*/} in libqwayland*) ;; *) ln -s \"$plugin\" \"$platforms/\" || exit "
+        "99 ;; esac\n"
+        "done\n"
+        "exec \"$@\"\n");
     process.start(QStringLiteral("unshare"),
                   QStringList{QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-                              QStringLiteral("n=$1; shift; while [ $n -gt 0 ]; do mount --bind "
-                                             "/dev/null \"$1\" || exit 99; shift; n=$((n-1)); "
-                                             "done; exec \"$@\""),
-                              QStringLiteral("sh"), QString::number(plugins.size())} +
-                      plugins + QStringList{QStringLiteral(DIGITRY_PATH)} + arguments);
+                              hide, QStringLiteral("sh"), platformPluginFolder(), hidingPlace,
+                              QStringLiteral(DIGITRY_PATH)} +
+                      arguments);
 }
 
 // Runs digitry as startDigitry does, for at most `seconds`.
 Run runDigitry(const QStringList& arguments, const QProcessEnvironment& environment, int seconds,
-               bool withoutWaylandPlugins = false) {
+               const QString& hidingPlace = {}) {
     QProcess process;
-    startDigitry(process, arguments, environment, withoutWaylandPlugins);
+    startDigitry(process, arguments, environment, hidingPlace);
     Run run;
     if (!process.waitForFinished(seconds * 1000)) {
         run.stillRunning = process.state() == QProcess::Running;
@@ -82,15 +88,8 @@ bool makeRuntimeFolder(const QString& path) {
            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// The Qt platform plugins of qt6-wayland, which the rows "without qt6-wayland" hide.
-QStringList waylandPlugins() {
-    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                         QStringLiteral("/platforms"));
-    QStringList plugins;
-    for (const QString& name : platforms.entryList({QStringLiteral("libqwayland*.so")})) {
-        plugins << platforms.filePath(name);
-    }
-    return plugins;
+QString platformPluginFolder() {
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
 }
 
 } // namespace
@@ -114,9 +113,9 @@ private:
     // `environment` (NAME=VALUE, where @compositor and @empty stand for the two runtime
     // folders) over one without a display.
     QProcessEnvironment settings(const QStringList& environment) const;
-    // Runs digitry without the Wayland platform plugins, as where qt6-wayland is not installed:
-    // in a mount namespace of its own where they are hidden. False where that cannot be made.
-    bool canHideWaylandPlugins() const;
+    // Where the Wayland platform plugins can be hidden from digitry (startDigitry), or nothing
+    // where no mount namespace can be made here.
+    QString hidingPlace() const;
 
     QTemporaryDir folders_;
     QString compositorRuntime_; // a runtime folder with weston on its default socket, wayland-0
@@ -172,11 +171,15 @@ QProcessEnvironment ProgramStartTest::settings(const QStringList& environment) c
     return result;
 }
 
-bool ProgramStartTest::canHideWaylandPlugins() const {
+QString ProgramStartTest::hidingPlace() const {
     QProcess probe;
     probe.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
-    return probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit &&
-           probe.exitCode() == 0 && !waylandPlugins().isEmpty();
+    const bool namespaces = probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit &&
+                            probe.exitCode() == 0;
+    const bool installed =
+        !QDir(platformPluginFolder()).entryList({QStringLiteral("libqwayland*.so")}).isEmpty();
+    const QString place = folders_.filePath(QStringLiteral("hidden-platforms"));
+    return namespaces && installed && QDir().mkpath(place) ? place : QString();
 }
 
 void ProgramStartTest::ownOptions_data() {
@@ -305,10 +308,11 @@ void ProgramStartTest::noWindowPossible() {
     QFETCH(QStringList, environment);
     QFETCH(bool, withoutWaylandPlugins);
     QFETCH(QString, reason);
-    if (withoutWaylandPlugins && !canHideWaylandPlugins()) {
+    const QString hiding = withoutWaylandPlugins ? hidingPlace() : QString();
+    if (withoutWaylandPlugins && hiding.isEmpty()) {
         QSKIP("no mount namespace here to hide the Wayland plugins in");
     }
-    const Run run = runDigitry(arguments, settings(environment), 10, withoutWaylandPlugins);
+    const Run run = runDigitry(arguments, settings(environment), 10, hiding);
     QVERIFY2(!run.crashed, qPrintable(run.err)); // Qt's abort is a crash
     QVERIFY(!run.stillRunning);
     QCOMPARE(run.exitCode, 1);
@@ -362,14 +366,15 @@ void ProgramStartTest::opensWhereQtCan() {
     QFETCH(QStringList, environment);
     QFETCH(bool, withoutWaylandPlugins);
     QFETCH(QString, opensOn);
-    if (withoutWaylandPlugins && !canHideWaylandPlugins()) {
+    const QString hiding = withoutWaylandPlugins ? hidingPlace() : QString();
+    if (withoutWaylandPlugins && hiding.isEmpty()) {
         QSKIP("no mount namespace here to hide the Wayland plugins in");
     }
     QProcessEnvironment settings = this->settings(environment);
     settings.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     QProcess digitry;
     digitry.setProcessChannelMode(QProcess::MergedChannels);
-    startDigitry(digitry, arguments, settings, withoutWaylandPlugins);
+    startDigitry(digitry, arguments, settings, hiding);
     QVERIFY(digitry.waitForStarted());
     QByteArray said;
     const auto opened = [&] {
@@ -401,6 +406,17 @@ void ProgramStartTest::opensWhereQtCan() {
         QVERIFY2(said.contains("xdg_toplevel@") &&
                      said.contains("set_app_id(\"org.example.Digitry\")"),
                  said.right(2000).constData());
+    }
+    // Nothing but the protocol log: Qt is not left to fail aloud on a platform before the one
+    // that opens. (Offscreen, Qt itself says that platform cannot size a window to its hints.)
+    if (opensOn != u"offscreen") {
+        QByteArrayList saidBeside;
+        for (const QByteArray& line : said.split('\n')) {
+            if (!line.isEmpty() && !line.startsWith('[')) {
+                saidBeside << line;
+            }
+        }
+        QVERIFY2(saidBeside.isEmpty(), saidBeside.join('\n').constData());
     }
 }
 
