@@ -168,11 +168,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             referenceIsQuick ? &digitry::reference::literalExpressionSearch
                              : &digitry::reference::plainWalkSearch,
             request);
-        for (const digitry::testing::NamedSwitches& t : digitry::testing::kAllSwitches) {
-            if (digestWith(t.switches, request) != expected) {
-                std::abort();
+        const auto check = [&](const auto& settings) {
+            for (const digitry::testing::NamedSwitches& t : settings) {
+                if (digestWith(t.switches, request) != expected) {
+                    std::abort();
+                }
             }
-        }
+        };
+        check(digitry::testing::kAllSwitches);
+        // Cheap beside the reference, and each takes the engine down a path of its own.
+        check(digitry::testing::kExtremeTunings);
         return 0;
     }
     const digitry::fuzz::BoundedWalkResult walk =
