@@ -34,7 +34,9 @@ struct EngineTuning {
     // one after the first digit once per sign), so their answers are built once the whole search
     // has spent what they cost, not only below them. Trades early answers for the hardest inputs
     // (left unchecked, their terms were 60 % of the time there) against answers built in capped
-    // searches that end soon after.
+    // searches that end soon after: at 2, the capped scan had 48 and 49 inputs more than 1.1x
+    // slower than 8b0e910 where 3 had 58 and 65, and 02648546745165 / 5339 took half the time,
+    // but the hardest inputs took 5 to 13 % longer (74757475747571 / 171500 4.24 ms, 3.75 at 3).
     std::size_t rarelyEnteredPrefix = 3;
     // What each first term that the split of such a suffix keeps costs, in choices of the walk:
     // its collecting over distinct states, its sorting and its share of the rests the split builds
