@@ -6,9 +6,11 @@
 
 #include <QApplication>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,19 @@ int print(std::FILE* stream, const std::string& text) {
 
 enum ExitCode { kNoWindow = 1, kUsageError = 2 };
 
+// Writes an answer (`what`: "the help", "the version") on standard output; where that fails,
+// says why on standard error, as digitry-solve does, and ends with 1.
+int answer(const std::string& text, const char* what) {
+    errno = 0;
+    if (print(stdout, text) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    print(stderr, std::string("digitry: cannot write ") + what + ": " +
+                      (error != 0 ? std::strerror(error) : "output error") + '\n');
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -28,9 +43,9 @@ int main(int argc, char** argv) {
     const digitry::app::StartRequest request = digitry::app::readStartRequest(argc, argv);
     switch (request.option) {
     case digitry::app::OwnOption::Help:
-        return print(stdout, digitry::app::helpText());
+        return answer(digitry::app::helpText(), "the help");
     case digitry::app::OwnOption::Version:
-        return print(stdout, digitry::app::versionText());
+        return answer(digitry::app::versionText(), "the version");
     case digitry::app::OwnOption::UsageError:
         print(stderr, "digitry: " + digitry::cli::terminalSafe(request.usageError) + '\n' +
                           digitry::app::usageText() + "Try 'digitry --help' for more.\n");

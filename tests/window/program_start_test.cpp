@@ -102,6 +102,8 @@ private slots:
     void cleanupTestCase();
     void ownOptions_data();
     void ownOptions();
+    void ownOptionsOnAFullDevice_data();
+    void ownOptionsOnAFullDevice();
     void usageErrors_data();
     void usageErrors();
     void noWindowPossible_data();
@@ -208,6 +210,34 @@ void ProgramStartTest::ownOptions() {
     if (out.startsWith(u"Usage")) {
         QVERIFY(run.out.contains(u"--version") && run.out.contains(u"-platform"));
     }
+}
+
+void ProgramStartTest::ownOptionsOnAFullDevice_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("the help");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("the version");
+}
+
+// An answer that cannot be written says so, as digitry-solve's do, instead of ending in silence.
+void ProgramStartTest::ownOptionsOnAFullDevice() {
+    QFETCH(QString, option);
+    QFETCH(QString, what);
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        QSKIP("no /dev/full here");
+    }
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(DIGITRY_PATH), {option});
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("digitry: cannot write ") + what +
+                 QStringLiteral(": No space left on device\n"));
 }
 
 void ProgramStartTest::usageErrors_data() {
