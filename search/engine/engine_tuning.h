@@ -100,13 +100,13 @@ struct EngineTuning {
     // many slots per state they may hold, so that a probe ends soon at an empty one. At least 1.
     std::size_t slotsPerDistinctState = 2;
     // The splits sort their terms by radix from this many on, by comparison below: each radix pass
-    // clears 2048 counters, which a short vector does not repay, while a comparison sort of
-    // random values mispredicts about every other comparison, which callgrind's instruction
-    // count does not see. On the capped scan (time against 8b0e910, 300 inputs) the inputs more
-    // than a tenth slower were about 104 at 4096, 94 at 1024, 77 at 256, 74 at 128, 80 at 64 and
-    // 126 at 0, the geometric mean 0.98 at 4096 and 0.89 at 128; the hardest inputs known take a
-    // sixth to a third less time at 128. Measure with `capped_scan --tuning minRadixSorted=N`.
-    std::size_t minRadixSorted = 128;
+    // clears and sums its counters (radix_sort.h), which a short vector does not repay, while a
+    // comparison sort of random values mispredicts about every other comparison, which
+    // callgrind's instruction count does not see. On the capped scan (time against 8b0e910, 300
+    // inputs) the inputs more than a tenth slower were 50 at 32, 49 at 64, 54 and 59 at 128 and 55
+    // at 256; with only 11-bit passes they had been about 104 at 4096, 94 at 1024 and 126 at 0.
+    // Measure with `capped_scan --tuning minRadixSorted=N`.
+    std::size_t minRadixSorted = 64;
 
     [[nodiscard]] constexpr std::size_t filterBitsPerValue(std::size_t suffixLength) const {
         return suffixLength <= maxSharpSuffix ? bitsPerSharpValue : bitsPerValue;
