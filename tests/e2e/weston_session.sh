@@ -11,6 +11,8 @@ mkdir -m 700 "$runtime"
 socket=digitry-$$
 cat >"$work/weston.ini" <<INI
 [shell]
+background-color=0xffffffff
+panel-color=0xff000000
 animation=none
 close-animation=none
 startup-animation=none
@@ -45,13 +47,16 @@ take_picture() {
         >/dev/null 2>&1) || return 1
     mv "$work"/wayland-screenshot-*.png "$work/picture.png" 2>/dev/null
 }
-# The shell's panel, dark along the top of the output, is drawn by a client of the shell's own
-# that starts beside the compositor: the window is opened only once it is there, or the
-# compositor would give a maximised window the whole output.
+# The shell's panel, black along the top of the output over a white background, is drawn by a
+# client of the shell's own that starts beside the compositor: the window is opened only once
+# both are there, or the compositor would give a maximised window the whole output. The output
+# is black until the shell draws, so a dark top alone says nothing.
 panel_drawn() {
     take_picture &&
-        [ "$(convert "$work/picture.png" -crop "$((width * scale))x$((8 * scale))+0+0" \
-            -colorspace gray -format '%[fx:mean<0.3]' info:)" = 1 ]
+        [ "$(convert "$work/picture.png" \
+            \( +clone -crop "$((width * scale))x$((8 * scale))+0+0" \) \
+            \( -clone 0 -crop "$((width * scale))x$((8 * scale))+0+$((40 * scale))" \) \
+            -delete 0 -colorspace gray -format '%[fx:mean<0.3] ' info:)" = "1 0 " ]
 }
 wait_until panel_drawn || fail "the shell's panel never showed"
 
