@@ -41,20 +41,37 @@ protected:
         if (screen == nullptr) {
             return false;
         }
-        const QRect area =
-            window_ != nullptr ? window_->frameGeometry() : screen->availableGeometry();
+        const QRect area = window_ != nullptr ? frameOf(*window_) : screen->availableGeometry();
         auto* box = static_cast<QWidget*>(watched);
-        const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                                  box->frameGeometry().size(), area);
+        const QRect frame = frameOf(*box);
+        const QRect centred =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(), area);
         const QPoint place = placedInside(centred, screen->availableGeometry()).topLeft();
-        framed_ = box->windowHandle() != nullptr && !box->windowHandle()->frameMargins().isNull();
-        if (box->frameGeometry().topLeft() != place) {
-            box->move(place);
+        QWindow* handle = box->windowHandle();
+        framed_ = handle != nullptr && !handle->frameMargins().isNull();
+        if (frame.topLeft() != place) {
+            if (handle != nullptr && handle->isVisible()) {
+                handle->setFramePosition(place);
+            } else {
+                box->move(place);
+            }
         }
         return false;
     }
 
 private:
+    // The frame of a shown window as the window system has it now, and it is moved by that
+    // frame too. A widget's own frameGeometry() and move() keep the frame they last read until
+    // the window moves or resizes: where the manager frames the box without moving it, that is
+    // the bare window still, even once the frame is known here, and the box would be left where
+    // the frame put it, off centre by half the title bar. Before it is shown, a widget's own
+    // geometry is the one its window takes.
+    static QRect frameOf(const QWidget& widget) {
+        const QWindow* handle = widget.windowHandle();
+        return handle != nullptr && handle->isVisible() ? handle->frameGeometry()
+                                                        : widget.frameGeometry();
+    }
+
     const QWidget* window_;
     bool framed_ = false;
 };
