@@ -5,9 +5,9 @@
 //
 // The reference takes about a minute per 14-digit case, so it runs there only when asked.
 #include "search/engine/engine_search.h"
-#include "search/integer_conversion.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
+#include "search/rules/integer_conversion.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 // the fastest run is the one least disturbed by the rest of the machine.
 #include "named_switches.h"
 #include "search/engine/engine_search.h"
-#include "search/search_limits.h"
+#include "search/rules/search_limits.h"
 
 #include <algorithm>
 #include <chrono>

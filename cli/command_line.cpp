@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "search/search_limits.h"
+#include "search/rules/search_limits.h"
 
 #include <charconv>
 #include <optional>

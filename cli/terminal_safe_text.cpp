@@ -1,6 +1,6 @@
 #include "cli/terminal_safe_text.h"
 
-#include "search/utf8_characters.h"
+#include "search/rules/utf8_characters.h"
 
 #include <langinfo.h>
 

@@ -5,8 +5,8 @@
 #include "cli/command_line.h"
 #include "cli/terminal_safe_text.h"
 #include "search/error_report_text.h"
+#include "search/rules/utf8_characters.h"
 #include "search/solve_command.h"
-#include "search/utf8_characters.h"
 
 #include <algorithm>
 #include <cstddef>

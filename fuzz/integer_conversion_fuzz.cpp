@@ -1,6 +1,6 @@
 // Any bytes as a target text: the conversion either gives a value that a second, independent
 // reading of the same rules agrees with, or fails with the message that quotes the text.
-#include "search/integer_conversion.h"
+#include "search/rules/integer_conversion.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -17,8 +17,8 @@
 #include "search/engine/engine_search.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
-#include "search/solution_sink.h"
-#include "search/utf8_characters.h"
+#include "search/rules/solution_sink.h"
+#include "search/rules/utf8_characters.h"
 #include "search_transcript.h"
 #include "transcript_digest.h"
 

@@ -1,7 +1,7 @@
 #include "search/count_solutions.h"
 
 #include "search/engine/engine_search.h"
-#include "search/integer_conversion.h"
+#include "search/rules/integer_conversion.h"
 
 namespace digitry {
 

@@ -1,6 +1,6 @@
 #include "search/reachable_values.h"
 
-#include "search/digit_text.h"
+#include "search/rules/digit_text.h"
 #include "search/values/table_sums.h"
 #include "search/values/value_tables.h"
 #include "search/values/values_tuning.h"

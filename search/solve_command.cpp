@@ -1,8 +1,8 @@
 #include "search/solve_command.h"
 
-#include "search/digit_text.h"
 #include "search/expression_search.h"
-#include "search/integer_conversion.h"
+#include "search/rules/digit_text.h"
+#include "search/rules/integer_conversion.h"
 
 #include <cstdint>
 

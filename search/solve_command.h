@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/search_limits.h"
+#include "search/rules/search_limits.h"
 #include "search/solve_view.h"
 
 #include <cstddef>

@@ -1,12 +1,12 @@
 #include "search/engine/engine_search.h"
 
-#include "search/digit_text.h"
 #include "search/engine/expression_walk.h"
 #include "search/engine/solution_output.h"
 #include "search/engine/subtree_counts.h"
 #include "search/engine/suffix_answers.h"
 #include "search/engine/suffix_counts.h"
 #include "search/engine/term_lengths.h"
+#include "search/rules/digit_text.h"
 
 #include <optional>
 #include <span>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "search/engine/engine_switches.h"
-#include "search/search_outcome.h"
-#include "search/search_request.h"
-#include "search/solution_sink.h"
+#include "search/rules/search_outcome.h"
+#include "search/rules/search_request.h"
+#include "search/rules/solution_sink.h"
 
 #include <cstddef>
 #include <cstdint>

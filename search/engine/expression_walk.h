@@ -2,8 +2,8 @@
 
 #include "search/engine/walk_policy.h"
 #include "search/engine/walk_state.h"
-#include "search/operator_code.h"
-#include "search/wrapping_arithmetic.h"
+#include "search/rules/operator_code.h"
+#include "search/rules/wrapping_arithmetic.h"
 
 #include <cstddef>
 #include <span>

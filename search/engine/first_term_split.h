@@ -3,7 +3,7 @@
 #include "search/engine/engine_tuning.h"
 #include "search/engine/first_term_values.h"
 #include "search/engine/suffix_values.h"
-#include "search/operator_code.h"
+#include "search/rules/operator_code.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "search/engine/first_term_values.h"
 
 #include "search/engine/distinct_states.h"
-#include "search/engine/radix_sort.h"
 #include "search/engine/walk_state.h"
+#include "search/rules/radix_sort.h"
 
 #include <algorithm>
 #include <bit>

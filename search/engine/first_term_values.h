@@ -2,8 +2,8 @@
 
 #include "search/engine/engine_tuning.h"
 #include "search/engine/value_filter.h"
-#include "search/operator_code.h"
-#include "search/wrapping_arithmetic.h"
+#include "search/rules/operator_code.h"
+#include "search/rules/wrapping_arithmetic.h"
 
 #include <cstddef>
 #include <cstdint>

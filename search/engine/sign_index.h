@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/operator_code.h"
+#include "search/rules/operator_code.h"
 
 #include <cstddef>
 

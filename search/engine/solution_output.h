@@ -1,9 +1,9 @@
 #pragma once
 
 #include "search/engine/solution_line_builder.h"
-#include "search/line_budget.h"
-#include "search/operator_code.h"
-#include "search/solution_sink.h"
+#include "search/rules/line_budget.h"
+#include "search/rules/operator_code.h"
+#include "search/rules/solution_sink.h"
 
 #include <cstddef>
 #include <cstdint>

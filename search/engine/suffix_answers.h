@@ -4,7 +4,7 @@
 #include "search/engine/first_term_split.h"
 #include "search/engine/sign_index.h"
 #include "search/engine/suffix_values.h"
-#include "search/operator_code.h"
+#include "search/rules/operator_code.h"
 
 #include <algorithm>
 #include <array>

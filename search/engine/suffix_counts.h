@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/operator_code.h"
-#include "search/wrapping_arithmetic.h"
+#include "search/rules/operator_code.h"
+#include "search/rules/wrapping_arithmetic.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include "search/engine/fibonacci_hash.h"
 #include "search/engine/value_filter.h"
-#include "search/wrapping_arithmetic.h"
+#include "search/rules/wrapping_arithmetic.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/engine/fibonacci_hash.h"
-#include "search/wrapping_arithmetic.h"
+#include "search/rules/wrapping_arithmetic.h"
 
 #include <cstddef>
 #include <cstdint>

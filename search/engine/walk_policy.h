@@ -1,7 +1,7 @@
 #pragma once
 
 #include "search/engine/walk_state.h"
-#include "search/operator_code.h"
+#include "search/rules/operator_code.h"
 
 #include <concepts>
 #include <cstddef>

@@ -1,12 +1,12 @@
 #include "search/reference/literal_search.h"
 
-#include "search/digit_text.h"
-#include "search/digit_value.h"
-#include "search/line_budget.h"
-#include "search/operator_code.h"
-#include "search/solution_line.h"
-#include "search/utf8_characters.h"
-#include "search/wrapping_arithmetic.h"
+#include "search/rules/digit_text.h"
+#include "search/rules/digit_value.h"
+#include "search/rules/line_budget.h"
+#include "search/rules/operator_code.h"
+#include "search/rules/solution_line.h"
+#include "search/rules/utf8_characters.h"
+#include "search/rules/wrapping_arithmetic.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "search/reference/plain_walk.h"
 
-#include "search/digit_text.h"
+#include "search/rules/digit_text.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "search/values/value_tables.h"
 
-#include "search/engine/radix_sort.h"
+#include "search/rules/radix_sort.h"
 #include "search/values/values_tuning.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "named_case.h"
 #include "recording_sink.h"
 #include "search/expression_search.h"
-#include "search/integer_conversion.h"
 #include "search/reference/literal_search.h"
 #include "search/reference/plain_walk.h"
+#include "search/rules/integer_conversion.h"
 #include "thrown_message.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 // value or one residue. A "no" that is wrong would make the engine skip lines; a "maybe" that is
 // wrong would only cost time, and is allowed only where the tuning says so.
 #include "named_case.h"
-#include "search/digit_text.h"
 #include "search/engine/engine_tuning.h"
 #include "search/engine/first_term_values.h"
 #include "search/reference/literal_search.h"
+#include "search/rules/digit_text.h"
 
 #include <gtest/gtest.h>
 

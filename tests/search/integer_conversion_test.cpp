@@ -1,5 +1,5 @@
 #include "named_case.h"
-#include "search/integer_conversion.h"
+#include "search/rules/integer_conversion.h"
 #include "thrown_message.h"
 
 #include <gtest/gtest.h>

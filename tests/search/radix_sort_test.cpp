@@ -3,7 +3,7 @@
 // one that reads the wrong bits, leaves them out of order. The searches alone never give it keys
 // that differ above the low 22 bits.
 #include "named_case.h"
-#include "search/engine/radix_sort.h"
+#include "search/rules/radix_sort.h"
 
 #include <gtest/gtest.h>
 

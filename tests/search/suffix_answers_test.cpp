@@ -4,10 +4,10 @@
 // hardest inputs rests on there being none. Checked against every assignment of each suffix,
 // found by a walk that the literal reference checks, for both the value tables and the
 // first-term splits.
-#include "search/digit_text.h"
 #include "search/engine/engine_search.h"
 #include "search/engine/suffix_answers.h"
 #include "search/reference/literal_search.h"
+#include "search/rules/digit_text.h"
 
 #include <gtest/gtest.h>
 

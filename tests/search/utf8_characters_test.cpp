@@ -1,5 +1,5 @@
 #include "named_case.h"
-#include "search/utf8_characters.h"
+#include "search/rules/utf8_characters.h"
 
 #include <gtest/gtest.h>
 

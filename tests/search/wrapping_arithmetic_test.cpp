@@ -1,5 +1,5 @@
 #include "named_case.h"
-#include "search/wrapping_arithmetic.h"
+#include "search/rules/wrapping_arithmetic.h"
 
 #include <gtest/gtest.h>
 

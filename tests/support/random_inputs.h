@@ -1,7 +1,7 @@
 #pragma once
 
-#include "search/operator_code.h"
 #include "search/reference/literal_search.h"
+#include "search/rules/operator_code.h"
 
 #include <cstddef>
 #include <cstdint>

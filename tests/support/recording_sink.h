@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/solution_sink.h"
+#include "search/rules/solution_sink.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "recording_sink.h"
-#include "search/search_outcome.h"
-#include "search/search_request.h"
+#include "search/rules/search_outcome.h"
+#include "search/rules/search_request.h"
 
 #include <cstddef>
 #include <cstdint>

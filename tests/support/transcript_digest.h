@@ -1,8 +1,8 @@
 #pragma once
 
-#include "search/search_outcome.h"
-#include "search/search_request.h"
-#include "search/solution_sink.h"
+#include "search/rules/search_outcome.h"
+#include "search/rules/search_request.h"
+#include "search/rules/solution_sink.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "search/solution_line.h"
+#include "search/rules/solution_line.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "search/utf8_characters.h"
+#include "search/rules/utf8_characters.h"
 
 #include <cstddef>
 

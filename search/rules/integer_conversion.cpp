@@ -1,4 +1,4 @@
-#include "search/integer_conversion.h"
+#include "search/rules/integer_conversion.h"
 
 #include <limits>
 #include <string>

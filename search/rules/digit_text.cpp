@@ -1,8 +1,8 @@
-#include "search/digit_text.h"
+#include "search/rules/digit_text.h"
 
-#include "search/digit_value.h"
-#include "search/search_limits.h"
-#include "search/utf8_characters.h"
+#include "search/rules/digit_value.h"
+#include "search/rules/search_limits.h"
+#include "search/rules/utf8_characters.h"
 
 #include <stdexcept>
 #include <string>

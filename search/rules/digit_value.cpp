@@ -1,6 +1,6 @@
-#include "search/digit_value.h"
+#include "search/rules/digit_value.h"
 
-#include "search/integer_conversion.h"
+#include "search/rules/integer_conversion.h"
 
 namespace digitry {
 

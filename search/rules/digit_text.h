@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/wrapping_arithmetic.h"
+#include "search/rules/wrapping_arithmetic.h"
 
 #include <string_view>
 #include <vector>
