@@ -105,6 +105,28 @@ public:
             flush();
         }
     }
+    // The counters' non-zero values, the first at `firstKey`, each counter cleared. A dense
+    // piece is neither full nor empty, so a branch on each counter would be mispredicted about
+    // as often as not: every counter is stored and only the position moves.
+    void addNonZero(Word firstKey, std::span<std::uint32_t> counters) {
+        if (size_ + counters.size() > tuning::kSumBlock) {
+            flush();
+        }
+        Word* const keys = keys_.data();
+        std::uint32_t* const ways = ways_.data();
+        std::size_t size = size_;
+        for (std::size_t offset = 0; offset < counters.size(); ++offset) {
+            const std::uint32_t count = counters[offset];
+            keys[size] = firstKey + static_cast<Word>(offset);
+            ways[size] = count;
+            counters[offset] = 0;
+            size += count != 0 ? 1 : 0;
+        }
+        size_ = size;
+        if (size_ == tuning::kSumBlock) {
+            flush();
+        }
+    }
     void flush() {
         if (size_ != 0) {
             sink_.addBlock({keys_.data(), size_}, {ways_.data(), size_});
@@ -140,11 +162,9 @@ public:
             for (const DueStretch& stretch : stretches) {
                 addEach(runs[stretch.run], stretch.end);
             }
-            for (std::size_t offset = 0; offset < kPieceWidth; ++offset) {
-                if (counters_[offset] != 0) {
-                    out.add(pieceStart + static_cast<Word>(offset), counters_[offset]);
-                    counters_[offset] = 0;
-                }
+            for (std::size_t offset = 0; offset < kPieceWidth; offset += kScanStretch) {
+                out.addNonZero(pieceStart + static_cast<Word>(offset),
+                               {counters_.data() + offset, kScanStretch});
             }
             return;
         }
@@ -176,6 +196,9 @@ public:
 
 private:
     static constexpr std::size_t kWordBits = 64;
+    // How many counters of a dense piece are read back at a time, at most a block's worth.
+    static constexpr std::size_t kScanStretch = 4096;
+    static_assert(kPieceWidth % kScanStretch == 0 && kScanStretch <= tuning::kSumBlock);
 
     // The run's sums up to `end` added to their counters. The run's fields are read once into
     // locals: the counters are 32-bit words too, so the compiler would read them again after
