@@ -13,6 +13,7 @@
 #include <clocale>
 #include <csignal>
 #include <exception>
+#include <malloc.h>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,6 +25,19 @@
 namespace {
 
 enum ExitCode { kSuccess = 0, kFailure = 1, kUsageError = 2 };
+
+// The value table allocates and frees tables of megabytes one after another. By default each is
+// mapped anew and unmapped when freed, so that every page of the next one faults in again
+// (page faults and unmapping were about 5 % of the samples at 63557993896884); kept in the heap
+// and handed out again, they are faulted in once. It costs up to about 10 MiB more at peak
+// (23 -> 33 MiB at 63557993896884). Re-measure with whole runs into a pipe, alternating with
+// GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 (the default) against this.
+void keepFreedMemory() {
+    constexpr int kMiB = 1024 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, 32 * kMiB); // the largest that glibc takes
+    ::mallopt(M_TRIM_THRESHOLD, 256 * kMiB);
+    ::mallopt(M_TOP_PAD, 64 * kMiB);
+}
 
 // Runs one request that writes `what` to standard output and says how it ended. A reader that
 // stops early (| head) is not a failure, but any other lost output is.
@@ -68,6 +82,7 @@ int run(int argc, char** argv) {
                         digitry::countSolutions(request.targetText, request.digitText)));
                 });
             } else if constexpr (std::is_same_v<Request, ValuesRequest>) {
+                keepFreedMemory();
                 return reportingFailures(output, "the values", [&] {
                     ValueLines lines(output);
                     digitry::listReachableValues(request.digitText, lines);
