@@ -13,7 +13,6 @@
 #include <clocale>
 #include <csignal>
 #include <exception>
-#include <malloc.h>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -21,6 +20,10 @@
 #include <unistd.h>
 #include <variant>
 #include <vector>
+
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -32,11 +35,14 @@ enum ExitCode { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 // and handed out again, they are faulted in once. It costs up to about 10 MiB more at peak
 // (23 -> 33 MiB at 63557993896884). Re-measure with whole runs into a pipe, alternating with
 // GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 (the default) against this.
+// Only glibc has these knobs; elsewhere the allocator's defaults stay.
 void keepFreedMemory() {
+#if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD) && defined(M_TOP_PAD)
     constexpr int kMiB = 1024 * 1024;
     ::mallopt(M_MMAP_THRESHOLD, 32 * kMiB); // the largest that glibc takes
     ::mallopt(M_TRIM_THRESHOLD, 256 * kMiB);
     ::mallopt(M_TOP_PAD, 64 * kMiB);
+#endif
 }
 
 // Runs one request that writes `what` to standard output and says how it ended. A reader that
