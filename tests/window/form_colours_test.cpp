@@ -13,25 +13,11 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 using namespace digitry::testing;
 
 namespace {
-
-// WCAG's contrast ratio of two colours, 1 to 21.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a) + 0.05;
-    const double lb = luminance(b) + 0.05;
-    return std::max(la, lb) / std::min(la, lb);
-}
 
 // The strongest contrast any pixel of `rect` makes with `background`: that of the text's
 // solid strokes, whatever its smoothed edges.

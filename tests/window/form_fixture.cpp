@@ -2,10 +2,14 @@
 
 #include "window/toolkit/system_beep.h"
 
+#include <QColor>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace digitry::testing {
 
@@ -49,6 +53,18 @@ QStringList listLines(const QListWidget* list) {
         lines << list->item(i)->text();
     }
     return lines;
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
 }
 
 std::unique_ptr<window::TForm1> shownForm(int measuredTextHeight, int logicalDpi) {

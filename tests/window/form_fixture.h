@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QColor;
 class QListWidget;
 
 namespace digitry::testing {
@@ -23,6 +24,9 @@ extern const QString kHelpText;
 extern const QStringList kStartLines;
 
 QStringList listLines(const QListWidget* list);
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b);
 
 // The form, shown and active; nullptr when it did not show or become active in time.
 // measuredTextHeight 20 keeps the stored layout whatever the fonts here; 0 measures them, as

@@ -19,26 +19,12 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include <cmath>
 #include <memory>
 #include <utility>
 
 using namespace digitry::testing;
 
 namespace {
-
-// WCAG's contrast ratio of two colours, 1 to 21.
-double contrast(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto linear = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double la = luminance(a) + 0.05;
-    const double lb = luminance(b) + 0.05;
-    return std::max(la, lb) / std::min(la, lb);
-}
 
 // How many pixels of the rectangle are dark: text, against the light list.
 int darkPixels(const QImage& image, const QRect& rect) {
