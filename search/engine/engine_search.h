@@ -12,14 +12,14 @@
 namespace digitry::detail {
 
 struct SearchStatistics {
-    std::uint64_t choices = 0;         // gap choices the walk made
-    std::size_t answersBuilt = 0;      // value tables and first-term splits built
-    std::size_t answerMemoryBytes = 0; // their size, all together
-    std::size_t subtreeTableBytes = 0; // the table of subtrees already walked (SubtreeCounts)
+    std::uint64_t nodes = 0;           // gap choices the walk made
+    std::size_t liveSetsBuilt = 0;     // term entries whose live sets were built
+    std::size_t questionsAnswered = 0; // long suffixes asked whether (or how often) they add a value
+    std::size_t tableBytes = 0;        // what the search's tables took at their peak, all together
 };
 
 // The program's engine: the same lines, order, cap and errors as literalExpressionSearch, found
-// by an incremental depth-first walk that cuts subtrees which cannot hold a solution.
+// by a depth-first walk that enters only terms and suffixes where a line is.
 SearchOutcome engineSearch(const SearchRequest& request, SolutionSink& sink,
                            const EngineSwitches& switches = {},
                            SearchStatistics* statistics = nullptr);

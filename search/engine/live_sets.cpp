@@ -1,0 +1,155 @@
+#include "search/engine/live_sets.h"
+
+#include <array>
+
+namespace digitry::detail {
+
+namespace {
+
+// Going back from a live value through a product with 2^k preimages, each is looked up where k
+// is at most this; past it, the level is read forwards.
+constexpr unsigned kMaxListedTwos = 10;
+
+} // namespace
+
+const LiveSet& LiveSets::of(std::size_t start, Sign sign, Word missing) {
+    const std::uint64_t key = KeyedMemo::keyOf(start, sign, missing);
+    if (const std::uint64_t* known = index_.find(key)) {
+        return *sets_[*known - 1];
+    }
+    auto set = std::make_unique<LiveSet>();
+    build(*set, start, sign, missing);
+    sets_.push_back(std::move(set));
+    index_.insert(key, sets_.size());
+    return *sets_.back();
+}
+
+std::size_t LiveSets::memoryBytes() const {
+    std::size_t bytes = index_.memoryBytes() + sets_.capacity() * sizeof(sets_[0]);
+    for (const auto& set : sets_) {
+        bytes += sizeof(LiveSet) + set->memoryBytes();
+    }
+    return bytes;
+}
+
+void LiveSets::build(LiveSet& set, std::size_t start, Sign sign, Word missing) {
+    tables_.prepare(start);
+    const std::size_t length = tables_.terms().length();
+    for (std::size_t end = length; end > start; --end) {
+        const std::size_t level = end - start - 1;
+        set.begin_[level] = static_cast<std::uint32_t>(set.values_.size());
+        addEnds(set, start, sign, end, missing);
+        addGoesOn(set, start, sign, end);
+        set.end_[level] = static_cast<std::uint32_t>(set.values_.size());
+        if (set.end_[level] > set.begin_[level] || ((set.whole_ >> level) & 1U) != 0) {
+            set.live_ |= 1U << level;
+        }
+    }
+}
+
+// The values at `end` after which the rest adds what is then missing.
+void LiveSets::addEnds(LiveSet& set, std::size_t start, Sign sign, std::size_t end,
+                       Word missing) {
+    TermTables& terms = tables_.terms();
+    const std::size_t level = end - start - 1;
+    if (end == terms.length()) {
+        if (terms.has(start, sign, end, missing)) {
+            set.add(level, missing, LiveSet::kEnds);
+        }
+        return;
+    }
+    const SuffixSets& sets = tables_.sets();
+    const std::size_t built = terms.lastBuilt(start);
+    if (sets.isTabled(end) &&
+        (end > built || sets.signs(end).size() < terms.level(start, sign, end).size())) {
+        for (const Tally& r : sets.signs(end).entries()) {
+            const Word u = missing - r.value;
+            if (terms.has(start, sign, end, u)) {
+                set.add(level, u, LiveSet::kEnds);
+            }
+        }
+        return;
+    }
+    terms.build(start, end);
+    terms.level(start, sign, end).forEach([&](Word u, std::uint32_t) {
+        if (tables_.addsEither(end, missing - u)) {
+            set.add(level, u, LiveSet::kEnds);
+        }
+    });
+}
+
+// The values at `end` that a * or / by the number after it takes to a live value of a later
+// level.
+void LiveSets::addGoesOn(LiveSet& set, std::size_t start, Sign sign, std::size_t end) {
+    TermTables& terms = tables_.terms();
+    const std::size_t length = terms.length();
+    const std::size_t level = end - start - 1;
+    const bool built = end <= terms.lastBuilt(start);
+    const std::size_t levelSize = built ? terms.level(start, sign, end).size() : 0;
+    std::array<std::size_t, 16> forwards{};
+    std::size_t forwardCount = 0;
+    for (std::size_t later = end + 1; later <= length; ++later) {
+        const std::size_t laterLevel = later - start - 1;
+        if (((set.whole_ >> laterLevel) & 1U) != 0) {
+            set.whole_ |= 1U << level;
+            return;
+        }
+        const std::uint32_t first = set.begin_[laterLevel];
+        const std::uint32_t last = set.end_[laterLevel];
+        if (first == last) {
+            continue;
+        }
+        const ExactDivisor& divisor = terms.divisor(end, later);
+        const Word n = divisor.divisor();
+        bool tooMany = n == 0 || divisor.twos() > kMaxListedTwos;
+        std::size_t backward = 0;
+        for (std::uint32_t i = first; i < last && !tooMany; ++i) {
+            backward += (divisor.hasFactorsOf(set.values_[i]) ? std::size_t{1} << divisor.twos()
+                                                              : 0) +
+                        1;
+        }
+        if (!tooMany && (!built || backward <= levelSize)) {
+            const unsigned twos = divisor.twos();
+            for (std::uint32_t i = first; i < last; ++i) {
+                const Word w = set.values_[i];
+                if (divisor.hasFactorsOf(w)) {
+                    const Word base = divisor.productBase(w);
+                    for (Word t = 0; t < (Word{1} << twos); ++t) {
+                        const Word u = twos == 0 ? base : base + (t << (32U - twos));
+                        if (terms.has(start, sign, end, u)) {
+                            set.add(level, u, LiveSet::kGoesOn);
+                        }
+                    }
+                }
+                const Word dividend = w * n;
+                const Quotient q = divisor.divide(dividend);
+                if (q.exact && q.value == w && terms.has(start, sign, end, dividend)) {
+                    set.add(level, dividend, LiveSet::kGoesOn);
+                }
+            }
+        } else if (built) {
+            forwards[forwardCount++] = later;
+        } else {
+            set.whole_ |= 1U << level; // a superset only steers the walk less
+            return;
+        }
+    }
+    if (forwardCount == 0) {
+        return;
+    }
+    terms.level(start, sign, end).forEach([&](Word u, std::uint32_t) {
+        for (std::size_t i = 0; i < forwardCount; ++i) {
+            const std::size_t later = forwards[i];
+            const std::size_t laterLevel = later - start - 1;
+            const ExactDivisor& divisor = terms.divisor(end, later);
+            const Quotient q = divisor.divide(u);
+            if (set.bitsAt(laterLevel, u * divisor.divisor()) != 0 ||
+                (q.exact && set.bitsAt(laterLevel, q.value) != 0)) {
+                set.add(level, u, LiveSet::kGoesOn);
+                return;
+            }
+        }
+    });
+}
+
+} // namespace digitry::detail

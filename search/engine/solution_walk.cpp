@@ -1,0 +1,213 @@
+#include "search/engine/solution_walk.h"
+
+#include <bit>
+
+namespace digitry::detail {
+
+namespace {
+
+constexpr Word signFactor(Sign sign) {
+    return sign == Sign::Plus ? 1U : negate(1U);
+}
+
+constexpr OperatorCode codeOf(Sign sign) {
+    return sign == Sign::Plus ? OperatorCode::Add : OperatorCode::Subtract;
+}
+
+// The term that a pending * or / ends with `number`; false for an inexact division.
+bool closeTerm(Word factor, bool divide, Word number, Word& term) {
+    if (!divide) {
+        term = factor * number;
+        return true;
+    }
+    const Quotient q = divideExactly(factor, number);
+    term = q.value;
+    return q.exact;
+}
+
+} // namespace
+
+SolutionWalk::SolutionWalk(std::span<const Word> digits, Word target, SolutionOutput& output,
+                           SearchTables* tables, const EngineTuning& tuning)
+    : digits_(digits)
+    , length_(digits.size())
+    , target_(target)
+    , output_(output)
+    , tables_(tables)
+    , tails_(digits)
+    , tuning_(tuning)
+    , entries_(digits.size(), 0) {
+    if (tables_ != nullptr) {
+        live_.emplace(*tables_);
+    }
+}
+
+bool SolutionWalk::run() {
+    if (length_ == 1) {
+        return digits_[0] == target_ && found();
+    }
+    return enter(0, 0, Sign::Plus);
+}
+
+bool SolutionWalk::enter(std::size_t start, Word closed, Sign sign) {
+    const Word factor = signFactor(sign);
+    const LiveSet* live = nullptr;
+    std::uint32_t levels = kAnyLevel;
+    if (live_ && length_ - start >= tuning_.minLiveSuffix) {
+        live = &live_->of(start, sign, target_ - closed);
+        levels = reach(*live, factor, false, start, start);
+        if (levels == 0) {
+            return false;
+        }
+    }
+    return step(start, closed, factor, false, digits_[start], start, levels, live);
+}
+
+// The levels (ends of the term, bit end - termStart - 1) at which the number from `from` on,
+// applied to `factor`, gives a live value.
+std::uint32_t SolutionWalk::reach(const LiveSet& live, Word factor, bool divide, std::size_t from,
+                                  std::size_t termStart) const {
+    TermTables& terms = tables_->terms();
+    std::uint32_t levels = 0;
+    const std::size_t firstLevel = from - termStart;
+    for (std::uint32_t left = live.liveLevels() & ~((std::uint32_t{1} << firstLevel) - 1U);
+         left != 0; left &= left - 1U) {
+        const auto level = static_cast<std::size_t>(std::countr_zero(left));
+        const ExactDivisor& divisor = terms.divisor(from, termStart + level + 1);
+        Word value = factor * divisor.divisor();
+        if (divide) {
+            const Quotient q = divisor.divide(factor);
+            if (!q.exact) {
+                continue;
+            }
+            value = q.value;
+        }
+        if (live.contains(level, value)) {
+            levels |= std::uint32_t{1} << level;
+        }
+    }
+    return levels;
+}
+
+bool SolutionWalk::step(std::size_t gap, Word closed, Word factor, bool divide, Word number,
+                        std::size_t termStart, std::uint32_t levels, const LiveSet* live) {
+    if (gap + 2 == length_) {
+        return lastGap(gap, closed, factor, divide, number);
+    }
+    const Word next = digits_[gap + 1];
+    const std::size_t level = gap - termStart; // of the term that ends after this gap's digit
+    if ((levels >> (level + 1)) != 0) {
+        chose(gap, OperatorCode::Join);
+        if (step(gap + 1, closed, factor, divide, joinDigit(number, next), termStart, levels,
+                 live)) {
+            return true;
+        }
+    }
+    Word term = 0;
+    if (((levels >> level) & 1U) == 0 || !closeTerm(factor, divide, number, term)) {
+        return false;
+    }
+    if ((live == nullptr || live->ends(level, term)) && afterTerm(gap, closed + term)) {
+        return true;
+    }
+    const std::uint32_t times = live ? reach(*live, term, false, gap + 1, termStart) : kAnyLevel;
+    if ((times >> (level + 1)) != 0) {
+        chose(gap, OperatorCode::Multiply);
+        if (step(gap + 1, closed, term, false, next, termStart, times, live)) {
+            return true;
+        }
+    }
+    const std::uint32_t over = live ? reach(*live, term, true, gap + 1, termStart) : kAnyLevel;
+    if ((over >> (level + 1)) != 0) {
+        chose(gap, OperatorCode::Divide);
+        if (step(gap + 1, closed, term, true, next, termStart, over, live)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A + or - in `gap`, after terms that sum to `closed`.
+bool SolutionWalk::afterTerm(std::size_t gap, Word closed) {
+    const std::size_t start = gap + 1;
+    const Word missing = target_ - closed;
+    const bool tailed = isTailed(start);
+    for (const Sign sign : kSigns) {
+        if (tailed) {
+            if (fromTails(gap, start, sign, missing)) {
+                return true;
+            }
+        } else if (tables_ == nullptr || tables_->adds(start, sign, missing)) {
+            chose(gap, codeOf(sign));
+            if (enter(start, closed, sign)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool SolutionWalk::isTailed(std::size_t start) {
+    const std::size_t digits = length_ - start;
+    if (tables_ == nullptr || digits < 2 || digits > tuning_.maxTailedSuffix) {
+        return false;
+    }
+    if (digits <= tuning_.alwaysTailedSuffix || tails_.isBuilt(start)) {
+        return true;
+    }
+    // The tails of each digit more cost five times as much: built after five times as many
+    // entries.
+    std::size_t after = tuning_.tailedAfterEntries;
+    for (std::size_t d = tuning_.alwaysTailedSuffix + 1; d < digits; ++d) {
+        after *= 5;
+    }
+    return ++entries_[start] > after;
+}
+
+bool SolutionWalk::fromTails(std::size_t gap, std::size_t start, Sign sign, Word missing) {
+    const std::span<const std::uint32_t> codes = tails_.group(start, sign, missing);
+    if (codes.empty()) {
+        return false;
+    }
+    chose(gap, codeOf(sign));
+    for (std::uint32_t code : codes) {
+        for (std::size_t g = length_ - 1; g-- > start;) {
+            output_.chose(g, static_cast<OperatorCode>(code % 5U));
+            code /= 5U;
+        }
+        if (found()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The five leaves under the last gap, each evaluated.
+bool SolutionWalk::lastGap(std::size_t gap, Word closed, Word factor, bool divide, Word number) {
+    const Word next = digits_[gap + 1];
+    Word term = 0;
+    if (closeTerm(factor, divide, joinDigit(number, next), term) && closed + term == target_) {
+        chose(gap, OperatorCode::Join);
+        if (found()) {
+            return true;
+        }
+    }
+    if (!closeTerm(factor, divide, number, term)) {
+        return false; // every other leaf ends the number with an inexact division
+    }
+    const Word sum = closed + term;
+    const auto leaf = [&](OperatorCode code, bool hit) {
+        if (!hit) {
+            return false;
+        }
+        chose(gap, code);
+        return found();
+    };
+    const Quotient q = divideExactly(term, next);
+    return leaf(OperatorCode::Add, sum + next == target_) ||
+           leaf(OperatorCode::Subtract, sum - next == target_) ||
+           leaf(OperatorCode::Multiply, closed + term * next == target_) ||
+           leaf(OperatorCode::Divide, q.exact && closed + q.value == target_);
+}
+
+} // namespace digitry::detail

@@ -1,0 +1,123 @@
+#include "search/engine/suffix_tails.h"
+
+#include "search/rules/operator_code.h"
+
+namespace digitry::detail {
+
+namespace {
+
+struct Evaluated {
+    Word value;
+    std::uint32_t code;
+};
+
+// Every assignment of the gaps from `gap` on, in order, after a state of closed terms `closed`,
+// a term `factor` waiting for `number` (divided where `divide`).
+class TailEvaluation {
+public:
+    TailEvaluation(std::span<const Word> digits, std::vector<Evaluated>& out)
+        : digits_(digits)
+        , out_(out) {}
+
+    void from(std::size_t gap, Word closed, Word factor, bool divide, Word number,
+              std::uint32_t code) {
+        const Word next = digits_[gap + 1];
+        const bool last = gap + 2 == digits_.size();
+        // join
+        if (last) {
+            Word term = 0;
+            if (close(factor, divide, joinDigit(number, next), term)) {
+                out_.push_back({closed + term, code * 5U});
+            }
+        } else {
+            from(gap + 1, closed, factor, divide, joinDigit(number, next), code * 5U);
+        }
+        Word term = 0;
+        if (!close(factor, divide, number, term)) {
+            return;
+        }
+        if (last) {
+            out_.push_back({closed + term + next, code * 5U + 1U});
+            out_.push_back({closed + term - next, code * 5U + 2U});
+            out_.push_back({closed + term * next, code * 5U + 3U});
+            const Quotient q = divideExactly(term, next);
+            if (q.exact) {
+                out_.push_back({closed + q.value, code * 5U + 4U});
+            }
+            return;
+        }
+        from(gap + 1, closed + term, 1U, false, next, code * 5U + 1U);
+        from(gap + 1, closed + term, negate(1U), false, next, code * 5U + 2U);
+        from(gap + 1, closed, term, false, next, code * 5U + 3U);
+        from(gap + 1, closed, term, true, next, code * 5U + 4U);
+    }
+
+private:
+    static bool close(Word factor, bool divide, Word number, Word& term) {
+        if (!divide) {
+            term = factor * number;
+            return true;
+        }
+        const Quotient q = divideExactly(factor, number);
+        term = q.value;
+        return q.exact;
+    }
+
+    std::span<const Word> digits_;
+    std::vector<Evaluated>& out_;
+};
+
+} // namespace
+
+std::span<const std::uint32_t> SuffixTails::group(std::size_t start, Sign sign, Word value) {
+    Tails& tails = tails_[start][static_cast<std::size_t>(sign)];
+    if (!tails.built) {
+        build(tails, start, sign);
+    }
+    const std::uint32_t g = tails.groups.get(value);
+    if (g == 0) {
+        return {};
+    }
+    return std::span<const std::uint32_t>(tails.codes)
+        .subspan(tails.firsts[g - 1], tails.firsts[g] - tails.firsts[g - 1]);
+}
+
+void SuffixTails::build(Tails& tails, std::size_t start, Sign sign) {
+    tails.built = true;
+    std::vector<Evaluated> evaluated;
+    std::size_t assignments = 1;
+    for (std::size_t gap = start + 1; gap < digits_.size(); ++gap) {
+        assignments *= 5;
+    }
+    evaluated.reserve(assignments);
+    TailEvaluation(digits_, evaluated)
+        .from(start, 0, sign == Sign::Plus ? 1U : negate(1U), false, digits_[start], 0);
+    // Groups numbered by first appearance, then the codes placed group by group, each group
+    // in the order evaluated: a counting sort, stable.
+    tails.groups.reset(evaluated.size());
+    std::vector<std::uint32_t> groupOf(evaluated.size());
+    std::vector<std::uint32_t> sizes;
+    for (std::size_t i = 0; i < evaluated.size(); ++i) {
+        std::uint32_t& g = tails.groups.at(evaluated[i].value);
+        if (g == 0) {
+            sizes.push_back(0);
+            g = static_cast<std::uint32_t>(sizes.size());
+        }
+        groupOf[i] = g - 1;
+        ++sizes[g - 1];
+    }
+    tails.groups.seal();
+    tails.firsts.assign(sizes.size() + 1, 0);
+    for (std::size_t g = 0; g < sizes.size(); ++g) {
+        tails.firsts[g + 1] = tails.firsts[g] + sizes[g];
+    }
+    tails.codes.resize(evaluated.size());
+    std::vector<std::uint32_t> next(tails.firsts.begin(), tails.firsts.end() - 1);
+    for (std::size_t i = 0; i < evaluated.size(); ++i) {
+        tails.codes[next[groupOf[i]]++] = evaluated[i].code;
+    }
+    memoryBytes_ += tails.groups.memoryBytes() +
+                    (tails.firsts.capacity() + tails.codes.capacity()) * sizeof(std::uint32_t);
+}
+
+} // namespace digitry::detail

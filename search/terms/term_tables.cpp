@@ -1,0 +1,201 @@
+#include "search/terms/term_tables.h"
+
+#include <algorithm>
+
+namespace digitry::detail {
+
+namespace {
+
+constexpr Word kIntMin = 0x80000000U;
+
+// Going back through a product with 2^k preimages, each is looked up where k is at most this;
+// past it, the level below is read whole (and built first if need be). A product of 2^10
+// preimages is rare (the number before the level's end would be a multiple of 1024), a walk
+// over a level of thousands of values costs about as much.
+constexpr unsigned kMaxEnumeratedTwos = 10;
+
+} // namespace
+
+TermTables::TermTables(std::span<const Word> digits)
+    : length_(digits.size())
+    , digits_(digits.begin(), digits.end())
+    , starts_(digits.size()) {
+    for (std::size_t from = 0; from < length_; ++from) {
+        Word n = 0;
+        for (std::size_t to = from + 1; to <= length_; ++to) {
+            n = joinDigit(n, digits[to - 1]);
+            divisors_[from][to] = ExactDivisor(n);
+        }
+        Start& s = starts_[from];
+        s.built = from;
+        s.builtMinus = from;
+        s.mirroredThrough = length_;
+    }
+}
+
+void TermTables::build(std::size_t start, std::size_t last) {
+    Start& s = starts_[start];
+    if (last <= s.built) {
+        return;
+    }
+    s.plus.resize(length_ - start);
+    for (std::size_t end = s.built + 1; end <= last; ++end) {
+        buildLevel(start, Sign::Plus, end, s.plus);
+        const ValueMap& plus = s.plus[end - start - 1];
+        views_[start][0][end] = {&plus, false};
+        if (end <= s.mirroredThrough) {
+            views_[start][1][end] = {&plus, true};
+        }
+        if (end < length_ && s.mirroredThrough == length_ && plus.get(kIntMin) != 0) {
+            s.mirroredThrough = end;
+        }
+    }
+    s.built = last;
+    if (s.builtMinus > start) {
+        for (std::size_t end = s.builtMinus + 1; end <= last; ++end) {
+            buildLevel(start, Sign::Minus, end, s.minus);
+            views_[start][1][end] = {&s.minus[end - start - 1], false};
+        }
+        s.builtMinus = last;
+    }
+}
+
+TermLevel TermTables::level(std::size_t start, Sign sign, std::size_t end) {
+    const View& view = views_[start][static_cast<std::size_t>(sign)][end];
+    if (view.map != nullptr) {
+        return {*view.map, view.negated};
+    }
+    // A minus level past the mirror: the minus levels are built on their own, all of them.
+    Start& s = starts_[start];
+    s.minus.resize(length_ - start);
+    for (std::size_t e = s.builtMinus + 1; e <= s.built; ++e) {
+        buildLevel(start, Sign::Minus, e, s.minus);
+        if (e > s.mirroredThrough) {
+            views_[start][1][e] = {&s.minus[e - start - 1], false};
+        }
+    }
+    s.builtMinus = s.built;
+    return {s.minus[end - start - 1], false};
+}
+
+std::uint64_t TermTables::totalWays(std::size_t start, Sign sign, std::size_t end) {
+    std::uint64_t total = 0;
+    level(start, sign, end).forEach([&](Word, std::uint32_t ways) { total += ways; });
+    return total;
+}
+
+void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
+                            std::vector<ValueMap>& levels) {
+    ValueMap& map = levels[end - start - 1];
+    std::size_t candidates = 1;
+    for (std::size_t j = start + 1; j < end; ++j) {
+        candidates += 2 * levels[j - start - 1].size();
+    }
+    // Levels grow about threefold at most where few values coincide; sized for that, a larger
+    // one grows once.
+    const std::size_t previous = end > start + 1 ? levels[end - start - 2].size() : 0;
+    map.reset(std::min(candidates, 3 * previous + 16));
+    const Word first = number(start, end);
+    map.add(sign == Sign::Plus ? first : negate(first), 1);
+    for (std::size_t j = start + 1; j < end; ++j) {
+        const ExactDivisor& divisor = divisors_[j][end];
+        const ValueMap& below = levels[j - start - 1];
+        const Word n = divisor.divisor();
+        if (n == 0) {
+            // Every chain times 0 is 0; of the quotients by 0 only 0 / 0 divides exactly.
+            std::uint64_t total = 0;
+            for (const Tally& t : below.entries()) {
+                total += t.ways;
+            }
+            map.add(0, static_cast<std::uint32_t>(total + below.get(0)));
+            continue;
+        }
+        for (const Tally& t : below.entries()) {
+            map.add(t.value * n, t.ways);
+            const Quotient q = divisor.divide(t.value);
+            if (q.exact) {
+                map.add(q.value, t.ways);
+            }
+        }
+    }
+    map.seal();
+    memoryBytes_ += map.memoryBytes();
+}
+
+template <typename Answer>
+Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word value) {
+    Answer answer{};
+    // Adds what a lower level has of `u`; true where a yes-or-no answer is known.
+    const auto take = [&](std::size_t j, Word u) {
+        if constexpr (std::is_same_v<Answer, bool>) {
+            answer = answer || has(start, sign, j, u);
+            return answer;
+        } else {
+            answer += ways(start, sign, j, u);
+            return false;
+        }
+    };
+    for (std::size_t j = end - 1; j > start; --j) {
+        const ExactDivisor& divisor = divisors_[j][end];
+        const Word n = divisor.divisor();
+        if (n == 0) {
+            if (value == 0) {
+                // Every chain at j times 0, and 0 / 0.
+                if constexpr (std::is_same_v<Answer, bool>) {
+                    return true; // a level holds at least its first number
+                } else {
+                    build(start, j);
+                    answer += totalWays(start, sign, j) + ways(start, sign, j, 0);
+                }
+            }
+            continue;
+        }
+        if (divisor.hasFactorsOf(value)) {
+            const unsigned twos = divisor.twos();
+            if (twos <= kMaxEnumeratedTwos) {
+                const Word base = divisor.productBase(value);
+                for (Word t = 0; t < (Word{1} << twos); ++t) {
+                    if (take(j, twos == 0 ? base : base + (t << (32U - twos)))) {
+                        return answer;
+                    }
+                }
+            } else {
+                build(start, j);
+                bool found = false;
+                level(start, sign, j).forEach([&](Word u, std::uint32_t ways) {
+                    if (u * n == value) {
+                        found = true;
+                        if constexpr (!std::is_same_v<Answer, bool>) {
+                            answer += ways;
+                        }
+                    }
+                });
+                if constexpr (std::is_same_v<Answer, bool>) {
+                    if (found) {
+                        return true;
+                    }
+                }
+            }
+        }
+        // The one dividend whose exact quotient is `value`.
+        const Word dividend = value * n;
+        const Quotient q = divisor.divide(dividend);
+        if (q.exact && q.value == value && take(j, dividend)) {
+            return answer;
+        }
+    }
+    const Word first = number(start, end);
+    if ((sign == Sign::Plus ? first : negate(first)) == value) {
+        if constexpr (std::is_same_v<Answer, bool>) {
+            return true;
+        } else {
+            answer += 1;
+        }
+    }
+    return answer;
+}
+
+template bool TermTables::backward<bool>(std::size_t, Sign, std::size_t, Word);
+template std::uint64_t TermTables::backward<std::uint64_t>(std::size_t, Sign, std::size_t, Word);
+
+} // namespace digitry::detail
