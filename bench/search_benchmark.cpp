@@ -80,10 +80,10 @@ void runSearch(benchmark::State& state, Engine engine, std::string digits, std::
         }
     }
     if (engine == Engine::Program) {
-        state.counters["answer_KiB"] = static_cast<double>(statistics.answerMemoryBytes) / 1024.0;
-        state.counters["subtree_KiB"] = static_cast<double>(statistics.subtreeTableBytes) / 1024.0;
-        state.counters["answers"] = static_cast<double>(statistics.answersBuilt);
-        state.counters["choices"] = static_cast<double>(statistics.choices);
+        state.counters["table_KiB"] = static_cast<double>(statistics.tableBytes) / 1024.0;
+        state.counters["live_sets"] = static_cast<double>(statistics.liveSetsBuilt);
+        state.counters["questions"] = static_cast<double>(statistics.questionsAnswered);
+        state.counters["nodes"] = static_cast<double>(statistics.nodes);
     }
 }
 

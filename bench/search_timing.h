@@ -76,7 +76,7 @@ inline detail::SearchStatistics engineStatistics(const Input& input) {
 }
 
 inline std::uint64_t engineChoices(const Input& input) {
-    return engineStatistics(input).choices;
+    return engineStatistics(input).nodes;
 }
 
 } // namespace digitry::bench

@@ -52,12 +52,12 @@ inline void printTenSlowest(const std::vector<Input>& candidates) {
         const auto& [engine, input] = timed[i];
         const double unpruned = unprunedSeconds(input);
         const detail::SearchStatistics statistics = engineStatistics(input);
-        const std::size_t bytes = statistics.answerMemoryBytes + statistics.subtreeTableBytes;
+        const std::size_t bytes = statistics.tableBytes;
         worstEngine = std::max(worstEngine, engine);
         leastRatio = std::min(leastRatio, unpruned / engine);
         mostBytes = std::max(mostBytes, bytes);
         std::printf("%-16s %12d %10llu %8.3fms %10.1fms %7.0fx %7zu KiB\n", input.digits.c_str(),
-                    input.target, static_cast<unsigned long long>(statistics.choices), engine * 1e3,
+                    input.target, static_cast<unsigned long long>(statistics.nodes), engine * 1e3,
                     unpruned * 1e3, unpruned / engine, bytes / 1024);
     }
     std::printf("slowest %.3f ms (goal 1 ms); least ratio %.0fx (goal 300x); tables at most %zu "

@@ -1,6 +1,6 @@
 // `--tuning NAME=VALUE` for the benchmarks: one figure of EngineTuning moved for a run, so that a
 // figure can be re-measured on time without rebuilding (`capped_scan --tuning
-// buildAfterCostDividedBy=4`, the same run's engine against the earlier one).
+// longLevelsLeft=3`, the same run's engine against the earlier one).
 #pragma once
 
 #include "search/engine/engine_tuning.h"
@@ -21,49 +21,14 @@ struct TuningField {
 
 // Every figure, by its name in EngineTuning.
 inline constexpr std::array kTuningFields = {
-    TuningField{"maxValueTableSuffix",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.maxValueTableSuffix = v; }},
-    TuningField{"maxSharpSuffix",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.maxSharpSuffix = v; }},
-    TuningField{"bitsPerSharpValue",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.bitsPerSharpValue = v; }},
-    TuningField{"bitsPerValue",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.bitsPerValue = v; }},
-    TuningField{"logValuesPerBucket",
-                [](detail::EngineTuning& t, std::uint64_t v) {
-                    t.logValuesPerBucket = static_cast<unsigned>(v);
-                }},
-    TuningField{"rarelyEnteredPrefix",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.rarelyEnteredPrefix = v; }},
-    TuningField{"keptTermCost",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.keptTermCost = v; }},
-    TuningField{"buildAfterCostDividedBy",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.buildAfterCostDividedBy = v; }},
-    TuningField{"tableCostPerExpression",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.tableCostPerExpression = v; }},
-    TuningField{"maxListedRest",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.maxListedRest = v; }},
-    TuningField{"bitsPerTerm", [](detail::EngineTuning& t, std::uint64_t v) { t.bitsPerTerm = v; }},
-    TuningField{"maxKeptBackwardTerms",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.maxKeptBackwardTerms = v; }},
-    TuningField{"maxBackwardTwos",
-                [](detail::EngineTuning& t,
-                   std::uint64_t v) { t.maxBackwardTwos = static_cast<unsigned>(v); }},
-    TuningField{"logSplitMemo", [](detail::EngineTuning& t,
-                                   std::uint64_t v) { t.logSplitMemo = static_cast<unsigned>(v); }},
-    TuningField{"maxCountedSuffix",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.maxCountedSuffix = v; }},
-    TuningField{"minRememberedSuffix",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.minRememberedSuffix = v; }},
-    TuningField{"logSubtreeEntries",
-                [](detail::EngineTuning& t,
-                   std::uint64_t v) { t.logSubtreeEntries = static_cast<unsigned>(v); }},
-    TuningField{"subtreeFillDivisor",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.subtreeFillDivisor = v; }},
-    TuningField{"slotsPerDistinctState",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.slotsPerDistinctState = v; }},
-    TuningField{"minRadixSorted",
-                [](detail::EngineTuning& t, std::uint64_t v) { t.minRadixSorted = v; }},
+    TuningField{"maxTabledSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.maxTabledSuffix = v; }},
+    TuningField{"rootLevelsLeft", [](detail::EngineTuning& t, std::uint64_t v) { t.rootLevelsLeft = v; }},
+    TuningField{"maxRootBranching", [](detail::EngineTuning& t, std::uint64_t v) { t.maxRootBranching = v; }},
+    TuningField{"longLevelsLeft", [](detail::EngineTuning& t, std::uint64_t v) { t.longLevelsLeft = v; }},
+    TuningField{"minLiveSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.minLiveSuffix = v; }},
+    TuningField{"alwaysTailedSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.alwaysTailedSuffix = v; }},
+    TuningField{"maxTailedSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.maxTailedSuffix = v; }},
+    TuningField{"tailedAfterEntries", [](detail::EngineTuning& t, std::uint64_t v) { t.tailedAfterEntries = v; }},
 };
 
 // The program's tuning with each `--tuning NAME=VALUE` of the command line applied; exits with 2

@@ -41,7 +41,7 @@ void LiveSets::build(LiveSet& set, std::size_t start, Sign sign, Word missing) {
         addEnds(set, start, sign, end, missing);
         addGoesOn(set, start, sign, end);
         set.end_[level] = static_cast<std::uint32_t>(set.values_.size());
-        if (set.end_[level] > set.begin_[level] || ((set.whole_ >> level) & 1U) != 0) {
+        if (set.end_[level] > set.begin_[level] || set.isWhole(level)) {
             set.live_ |= 1U << level;
         }
     }
@@ -62,8 +62,8 @@ void LiveSets::addEnds(LiveSet& set, std::size_t start, Sign sign, std::size_t e
     const std::size_t built = terms.lastBuilt(start);
     if (sets.isTabled(end) &&
         (end > built || sets.signs(end).size() < terms.level(start, sign, end).size())) {
-        for (const Tally& r : sets.signs(end).entries()) {
-            const Word u = missing - r.value;
+        for (const Word r : sets.signs(end).values()) {
+            const Word u = missing - r;
             if (terms.has(start, sign, end, u)) {
                 set.add(level, u, LiveSet::kEnds);
             }
@@ -71,7 +71,7 @@ void LiveSets::addEnds(LiveSet& set, std::size_t start, Sign sign, std::size_t e
         return;
     }
     terms.build(start, end);
-    terms.level(start, sign, end).forEach([&](Word u, std::uint32_t) {
+    terms.level(start, sign, end).forEach([&](Word u) {
         if (tables_.addsEither(end, missing - u)) {
             set.add(level, u, LiveSet::kEnds);
         }
@@ -84,60 +84,63 @@ void LiveSets::addGoesOn(LiveSet& set, std::size_t start, Sign sign, std::size_t
     TermTables& terms = tables_.terms();
     const std::size_t length = terms.length();
     const std::size_t level = end - start - 1;
-    const bool built = end <= terms.lastBuilt(start);
-    const std::size_t levelSize = built ? terms.level(start, sign, end).size() : 0;
     std::array<std::size_t, 16> forwards{};
     std::size_t forwardCount = 0;
     for (std::size_t later = end + 1; later <= length; ++later) {
         const std::size_t laterLevel = later - start - 1;
-        if (((set.whole_ >> laterLevel) & 1U) != 0) {
+        const ExactDivisor& divisor = terms.divisor(end, later);
+        const Word n = divisor.divisor();
+        // Every value goes on where every value of the later level is live, since a product of
+        // chains is one; and where a product by 0 gives a live 0 (a quotient by 0 divides
+        // exactly only 0, which is among them). All of them truly lead to a line: the walk may
+        // go everywhere from such a level.
+        if (set.isWhole(laterLevel) || (n == 0 && (set.bitsAt(laterLevel, 0) != 0))) {
             set.whole_ |= 1U << level;
             return;
         }
         const std::uint32_t first = set.begin_[laterLevel];
         const std::uint32_t last = set.end_[laterLevel];
-        if (first == last) {
+        if (first == last || n == 0) {
             continue;
         }
-        const ExactDivisor& divisor = terms.divisor(end, later);
-        const Word n = divisor.divisor();
-        bool tooMany = n == 0 || divisor.twos() > kMaxListedTwos;
-        std::size_t backward = 0;
-        for (std::uint32_t i = first; i < last && !tooMany; ++i) {
-            backward += (divisor.hasFactorsOf(set.values_[i]) ? std::size_t{1} << divisor.twos()
-                                                              : 0) +
-                        1;
-        }
-        if (!tooMany && (!built || backward <= levelSize)) {
-            const unsigned twos = divisor.twos();
+        const unsigned twos = divisor.twos();
+        // Going back costs a look-up per preimage (a product by 2^k has 2^k of each value);
+        // going forwards, one per value of the level, which must then be built: the cheaper.
+        bool forward = twos > kMaxListedTwos;
+        if (!forward && end <= terms.lastBuilt(start)) {
+            std::size_t backward = 0;
             for (std::uint32_t i = first; i < last; ++i) {
-                const Word w = set.values_[i];
-                if (divisor.hasFactorsOf(w)) {
-                    const Word base = divisor.productBase(w);
-                    for (Word t = 0; t < (Word{1} << twos); ++t) {
-                        const Word u = twos == 0 ? base : base + (t << (32U - twos));
-                        if (terms.has(start, sign, end, u)) {
-                            set.add(level, u, LiveSet::kGoesOn);
-                        }
+                backward += (divisor.hasFactorsOf(set.values_[i]) ? std::size_t{1} << twos : 0) + 1;
+            }
+            forward = backward > terms.level(start, sign, end).size();
+        }
+        if (forward) {
+            forwards[forwardCount++] = later;
+            continue;
+        }
+        for (std::uint32_t i = first; i < last; ++i) {
+            const Word w = set.values_[i];
+            if (divisor.hasFactorsOf(w)) {
+                const Word base = divisor.productBase(w);
+                for (Word t = 0; t < (Word{1} << twos); ++t) {
+                    const Word u = twos == 0 ? base : base + (t << (32U - twos));
+                    if (terms.has(start, sign, end, u)) {
+                        set.add(level, u, LiveSet::kGoesOn);
                     }
                 }
-                const Word dividend = w * n;
-                const Quotient q = divisor.divide(dividend);
-                if (q.exact && q.value == w && terms.has(start, sign, end, dividend)) {
-                    set.add(level, dividend, LiveSet::kGoesOn);
-                }
             }
-        } else if (built) {
-            forwards[forwardCount++] = later;
-        } else {
-            set.whole_ |= 1U << level; // a superset only steers the walk less
-            return;
+            const Word dividend = w * n;
+            const Quotient q = divisor.divide(dividend);
+            if (q.exact && q.value == w && terms.has(start, sign, end, dividend)) {
+                set.add(level, dividend, LiveSet::kGoesOn);
+            }
         }
     }
     if (forwardCount == 0) {
         return;
     }
-    terms.level(start, sign, end).forEach([&](Word u, std::uint32_t) {
+    terms.build(start, end);
+    terms.level(start, sign, end).forEach([&](Word u) {
         for (std::size_t i = 0; i < forwardCount; ++i) {
             const std::size_t later = forwards[i];
             const std::size_t laterLevel = later - start - 1;

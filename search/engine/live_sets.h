@@ -17,18 +17,21 @@ namespace digitry::detail {
 // for the end after its first digit), the values of the term's chains there that still lead to
 // a line: those that may end the term (the rest adds what is then missing) and those that a *
 // or / by a next number takes to a live value of a later level. Exact, so that the walk inside
-// the term goes only where a line is; but for a level kept whole, a superset, where listing its
-// values would cost more than walking them.
+// the term goes only where a line is; a level where every value is live (a product by 0 takes
+// them all to a live 0) is kept whole rather than listed.
 class LiveSet {
 public:
     // A live value at `level`, and one that may end the term there.
     [[nodiscard]] bool contains(std::size_t level, Word value) const {
-        return ((whole_ >> level) & 1U) != 0 || ((bits_.get(value) >> (2 * level)) & 3U) != 0;
+        return isWhole(level) || bitsAt(level, value) != 0;
     }
     [[nodiscard]] bool ends(std::size_t level, Word value) const {
-        return ((whole_ >> level) & 1U) != 0 || ((bits_.get(value) >> (2 * level)) & kEnds) != 0;
+        return isWhole(level) || (bitsAt(level, value) & kEnds) != 0;
     }
-    // The levels with a live value, or kept whole: bit `level`.
+    // A level whose every value is live; whether each may end the term there is not told apart
+    // (ends() says yes), since the walk asks the rest after it anyway.
+    [[nodiscard]] bool isWhole(std::size_t level) const { return ((whole_ >> level) & 1U) != 0; }
+    // The levels with a live value: bit `level`.
     [[nodiscard]] std::uint32_t liveLevels() const { return live_; }
 
     [[nodiscard]] std::size_t memoryBytes() const {
@@ -41,11 +44,10 @@ private:
     static constexpr std::uint32_t kGoesOn = 2;
 
     void add(std::size_t level, Word value, std::uint32_t bit) {
-        std::uint32_t& bits = bits_.at(value);
-        if (((bits >> (2 * level)) & 3U) == 0) {
+        if (bitsAt(level, value) == 0) {
             values_.push_back(value);
         }
-        bits |= bit << (2 * level);
+        bits_.mark(value, bit << (2 * level));
     }
     [[nodiscard]] std::uint32_t bitsAt(std::size_t level, Word value) const {
         return (bits_.get(value) >> (2 * level)) & 3U;
@@ -55,7 +57,7 @@ private:
     std::vector<Word> values_;      // each level's live values, level by level
     std::array<std::uint32_t, 16> begin_{};
     std::array<std::uint32_t, 16> end_{};
-    std::uint32_t whole_ = 0;
+    std::uint32_t whole_ = 0; // levels where every value is live: bit `level`
     std::uint32_t live_ = 0;
 };
 

@@ -20,9 +20,10 @@ std::size_t branchingOf(Word digit) {
 
 SearchTables::SearchTables(std::span<const Word> digits, const EngineTuning& tuning,
                            SuffixSets::Kept kept)
-    : terms_(digits)
+    : terms_(digits, kept == SuffixSets::Kept::Ways ? TermTables::Kept::Ways
+                                                    : TermTables::Kept::Presence)
     , tuning_(tuning)
-    , sets_(terms_, tuning.maxTabledSuffix, kept)
+    , sets_(terms_, tuning_.maxTabledSuffix, kept)
     , prepared_(digits.size(), false) {}
 
 void SearchTables::prepare(std::size_t start) {
@@ -47,7 +48,7 @@ void SearchTables::prepare(std::size_t start) {
     while (left > 1 && branching(left) > tuning_.maxRootBranching) {
         --left;
     }
-    terms_.build(start, length - left);
+    terms_.build(start, length - left, left);
 }
 
 template <typename Answer> Answer SearchTables::split(std::size_t start, Sign sign, Word value) {
@@ -92,14 +93,14 @@ template <typename Answer> Answer SearchTables::split(std::size_t start, Sign si
         const std::size_t end = ends[i];
         const ValueMap& rest = sets_.waysEither(end);
         if (end > built || rest.size() <= terms_.level(start, sign, end).size()) {
-            for (const Tally& r : rest.entries()) {
+            for (const Word r : rest.values()) {
                 if constexpr (kYesOrNo) {
-                    if (terms_.has(start, sign, end, value - r.value)) {
+                    if (terms_.has(start, sign, end, value - r)) {
                         answer = true;
                         break;
                     }
                 } else {
-                    answer += r.ways * terms_.ways(start, sign, end, value - r.value);
+                    answer += rest.get(r) * terms_.ways(start, sign, end, value - r);
                 }
             }
         } else {
@@ -107,7 +108,7 @@ template <typename Answer> Answer SearchTables::split(std::size_t start, Sign si
             if constexpr (kYesOrNo) {
                 answer = level.any([&](Word u) { return rest.get(value - u) != 0; });
             } else {
-                level.forEach([&](Word u, std::uint32_t w) {
+                level.forEachWithWays([&](Word u, std::uint32_t w) {
                     answer += std::uint64_t{w} * rest.get(value - u);
                 });
             }
@@ -120,7 +121,7 @@ template <typename Answer> Answer SearchTables::split(std::size_t start, Sign si
         if constexpr (kYesOrNo) {
             answer = level.any([&](Word u) { return addsEither(end, value - u); });
         } else {
-            level.forEach([&](Word u, std::uint32_t w) {
+            level.forEachWithWays([&](Word u, std::uint32_t w) {
                 answer += w * (ways(end, Sign::Plus, value - u) + ways(end, Sign::Minus, value - u));
             });
         }

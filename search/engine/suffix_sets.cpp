@@ -4,6 +4,11 @@
 
 namespace digitry::detail {
 
+namespace {
+// Sets of at least this many values get a filter in front (ValueMap::seal).
+constexpr std::size_t kMinFiltered = 1;
+} // namespace
+
 SuffixSets::SuffixSets(TermTables& terms, std::size_t maxTabledSuffix, Kept kept)
     : terms_(terms)
     , length_(terms.length())
@@ -23,7 +28,8 @@ SuffixSets::SuffixSets(TermTables& terms, std::size_t maxTabledSuffix, Kept kept
 }
 
 // At most the sums of each first term's values with the rest's, and at most one value per
-// assignment.
+// assignment; where values coincide, far fewer: a suffix has about three times the values of
+// the one a digit shorter (a table sized for less grows once).
 std::size_t SuffixSets::expectedValues(std::size_t start, Sign sign) {
     std::size_t sums = terms_.level(start, sign, length_).size();
     for (std::size_t end = start + 1; end < length_; ++end) {
@@ -33,25 +39,26 @@ std::size_t SuffixSets::expectedValues(std::size_t start, Sign sign) {
     for (std::size_t gap = start + 1; gap < length_; ++gap) {
         assignments *= 5;
     }
-    return std::min(sums, assignments);
+    const std::size_t shorter = start + 1 < length_ ? either_[start + 1].size() : 0;
+    return std::min({sums, assignments, 3 * shorter + 16});
 }
 
 void SuffixSets::buildSigns(std::size_t start) {
     ValueMap& set = either_[start];
-    set.reset(expectedValues(start, Sign::Plus) + expectedValues(start, Sign::Minus));
+    set.reset(std::max(expectedValues(start, Sign::Plus), expectedValues(start, Sign::Minus)));
     for (const Sign sign : kSigns) {
         const std::uint32_t bit = signBit(sign);
-        terms_.level(start, sign, length_).forEach([&](Word u, std::uint32_t) { set.mark(u, bit); });
+        terms_.level(start, sign, length_).forEach([&](Word u) { set.mark(u, bit); });
         for (std::size_t end = start + 1; end < length_; ++end) {
-            const auto rest = either_[end].entries();
-            terms_.level(start, sign, end).forEach([&](Word u, std::uint32_t) {
-                for (const Tally& r : rest) {
-                    set.mark(u + r.value, bit);
+            const std::span<const Word> rest = either_[end].values();
+            terms_.level(start, sign, end).forEach([&](Word u) {
+                for (const Word r : rest) {
+                    set.mark(u + r, bit);
                 }
             });
         }
     }
-    set.seal();
+    set.seal(kMinFiltered);
     memoryBytes_ += set.memoryBytes();
 }
 
@@ -61,25 +68,24 @@ void SuffixSets::buildWays(std::size_t start) {
     for (const Sign sign : kSigns) {
         ValueMap& set = bySign[static_cast<std::size_t>(sign)];
         set.reset(expectedValues(start, sign));
-        terms_.level(start, sign, length_).forEach([&](Word u, std::uint32_t w) { set.add(u, w); });
+        terms_.level(start, sign, length_).forEachWithWays(
+            [&](Word u, std::uint32_t w) { set.add(u, w); });
         for (std::size_t end = start + 1; end < length_; ++end) {
-            const auto rest = either_[end].entries();
-            terms_.level(start, sign, end).forEach([&](Word u, std::uint32_t w) {
-                for (const Tally& r : rest) {
-                    set.add(u + r.value, w * r.ways);
+            const ValueMap& rest = either_[end];
+            terms_.level(start, sign, end).forEachWithWays([&](Word u, std::uint32_t w) {
+                for (const Word r : rest.values()) {
+                    set.add(u + r, w * rest.get(r));
                 }
             });
         }
-        set.seal();
         memoryBytes_ += set.memoryBytes();
     }
     either.reset(bySign[0].size() + bySign[1].size());
     for (const ValueMap& set : bySign) {
-        for (const Tally& t : set.entries()) {
-            either.add(t.value, t.ways);
+        for (const Word v : set.values()) {
+            either.add(v, set.get(v));
         }
     }
-    either.seal();
     memoryBytes_ += either.memoryBytes();
 }
 

@@ -98,15 +98,15 @@ void SuffixTails::build(Tails& tails, std::size_t start, Sign sign) {
     std::vector<std::uint32_t> groupOf(evaluated.size());
     std::vector<std::uint32_t> sizes;
     for (std::size_t i = 0; i < evaluated.size(); ++i) {
-        std::uint32_t& g = tails.groups.at(evaluated[i].value);
+        std::uint32_t g = tails.groups.get(evaluated[i].value);
         if (g == 0) {
             sizes.push_back(0);
             g = static_cast<std::uint32_t>(sizes.size());
+            tails.groups.add(evaluated[i].value, g);
         }
         groupOf[i] = g - 1;
         ++sizes[g - 1];
     }
-    tails.groups.seal();
     tails.firsts.assign(sizes.size() + 1, 0);
     for (std::size_t g = 0; g < sizes.size(); ++g) {
         tails.firsts[g + 1] = tails.firsts[g] + sizes[g];

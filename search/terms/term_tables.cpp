@@ -14,10 +14,14 @@ constexpr Word kIntMin = 0x80000000U;
 // over a level of thousands of values costs about as much.
 constexpr unsigned kMaxEnumeratedTwos = 10;
 
+// Levels of at least this many values get a filter in front (ValueMap::seal).
+constexpr std::size_t kMinFiltered = 1;
+
 } // namespace
 
-TermTables::TermTables(std::span<const Word> digits)
+TermTables::TermTables(std::span<const Word> digits, Kept kept)
     : length_(digits.size())
+    , kept_(kept)
     , digits_(digits.begin(), digits.end())
     , starts_(digits.size()) {
     for (std::size_t from = 0; from < length_; ++from) {
@@ -33,8 +37,9 @@ TermTables::TermTables(std::span<const Word> digits)
     }
 }
 
-void TermTables::build(std::size_t start, std::size_t last) {
+void TermTables::build(std::size_t start, std::size_t last, std::size_t unbuilt) {
     Start& s = starts_[start];
+    s.unbuilt = unbuilt;
     if (last <= s.built) {
         return;
     }
@@ -60,12 +65,8 @@ void TermTables::build(std::size_t start, std::size_t last) {
     }
 }
 
-TermLevel TermTables::level(std::size_t start, Sign sign, std::size_t end) {
-    const View& view = views_[start][static_cast<std::size_t>(sign)][end];
-    if (view.map != nullptr) {
-        return {*view.map, view.negated};
-    }
-    // A minus level past the mirror: the minus levels are built on their own, all of them.
+// A minus level past the mirror: the minus levels are built on their own, all of them.
+TermLevel TermTables::minusLevel(std::size_t start, std::size_t end) {
     Start& s = starts_[start];
     s.minus.resize(length_ - start);
     for (std::size_t e = s.builtMinus + 1; e <= s.built; ++e) {
@@ -80,7 +81,7 @@ TermLevel TermTables::level(std::size_t start, Sign sign, std::size_t end) {
 
 std::uint64_t TermTables::totalWays(std::size_t start, Sign sign, std::size_t end) {
     std::uint64_t total = 0;
-    level(start, sign, end).forEach([&](Word, std::uint32_t ways) { total += ways; });
+    level(start, sign, end).forEachWithWays([&](Word, std::uint32_t ways) { total += ways; });
     return total;
 }
 
@@ -91,10 +92,10 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
     for (std::size_t j = start + 1; j < end; ++j) {
         candidates += 2 * levels[j - start - 1].size();
     }
-    // Levels grow about threefold at most where few values coincide; sized for that, a larger
-    // one grows once.
+    // Levels grow about threefold where few values coincide, twofold where many do; sized for
+    // the second, a larger one grows once.
     const std::size_t previous = end > start + 1 ? levels[end - start - 2].size() : 0;
-    map.reset(std::min(candidates, 3 * previous + 16));
+    map.reset(std::min(candidates, 2 * previous + 16));
     const Word first = number(start, end);
     map.add(sign == Sign::Plus ? first : negate(first), 1);
     for (std::size_t j = start + 1; j < end; ++j) {
@@ -104,34 +105,81 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
         if (n == 0) {
             // Every chain times 0 is 0; of the quotients by 0 only 0 / 0 divides exactly.
             std::uint64_t total = 0;
-            for (const Tally& t : below.entries()) {
-                total += t.ways;
+            for (const Word u : below.values()) {
+                total += below.get(u);
             }
             map.add(0, static_cast<std::uint32_t>(total + below.get(0)));
-            continue;
-        }
-        for (const Tally& t : below.entries()) {
-            map.add(t.value * n, t.ways);
-            const Quotient q = divisor.divide(t.value);
-            if (q.exact) {
-                map.add(q.value, t.ways);
+        } else if (kept_ == Kept::Presence) {
+            for (const Word u : below.values()) {
+                map.mark(u * n, 1);
+                const Quotient q = divisor.divide(u);
+                if (q.exact) {
+                    map.mark(q.value, 1);
+                }
+            }
+        } else {
+            for (const Word u : below.values()) {
+                const std::uint32_t ways = below.get(u);
+                map.add(u * n, ways);
+                const Quotient q = divisor.divide(u);
+                if (q.exact) {
+                    map.add(q.value, ways);
+                }
             }
         }
     }
-    map.seal();
+    map.seal(kMinFiltered);
     memoryBytes_ += map.memoryBytes();
+}
+
+template <typename Answer>
+Answer TermTables::deep(std::size_t start, Sign sign, std::size_t end, Word value) {
+    const Answer answer = lookup<Answer>(start, sign, end, value);
+    Start& s = starts_[start];
+    if (s.built < length_ && s.backwardWork >= candidatesOf(start, s.built + 1)) {
+        s.backwardWork = 0;
+        build(start, s.built + 1);
+    }
+    return answer;
+}
+
+template <typename Answer>
+Answer TermTables::lookup(std::size_t start, Sign sign, std::size_t end, Word value) {
+    const View& view = views_[start][static_cast<std::size_t>(sign)][end];
+    if (view.map != nullptr) {
+        return static_cast<Answer>(view.map->get(view.negated ? negate(value) : value));
+    }
+    Start& s = starts_[start];
+    if (end > s.built + s.unbuilt) {
+        build(start, end - s.unbuilt);
+    }
+    if (end <= s.built) {
+        return static_cast<Answer>(level(start, sign, end).ways(value));
+    }
+    return backward<Answer>(start, sign, end, value);
+}
+
+std::size_t TermTables::candidatesOf(std::size_t start, std::size_t end) const {
+    const Start& s = starts_[start];
+    std::size_t candidates = 1;
+    for (std::size_t j = start + 1; j < end && j <= s.built; ++j) {
+        candidates += 2 * s.plus[j - start - 1].size();
+    }
+    return candidates;
 }
 
 template <typename Answer>
 Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word value) {
     Answer answer{};
+    std::uint64_t& work = starts_[start].backwardWork;
     // Adds what a lower level has of `u`; true where a yes-or-no answer is known.
     const auto take = [&](std::size_t j, Word u) {
+        ++work;
         if constexpr (std::is_same_v<Answer, bool>) {
-            answer = answer || has(start, sign, j, u);
+            answer = answer || lookup<bool>(start, sign, j, u);
             return answer;
         } else {
-            answer += ways(start, sign, j, u);
+            answer += lookup<std::uint64_t>(start, sign, j, u);
             return false;
         }
     };
@@ -145,7 +193,7 @@ Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word 
                     return true; // a level holds at least its first number
                 } else {
                     build(start, j);
-                    answer += totalWays(start, sign, j) + ways(start, sign, j, 0);
+                    answer += totalWays(start, sign, j) + lookup<std::uint64_t>(start, sign, j, 0);
                 }
             }
             continue;
@@ -162,7 +210,8 @@ Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word 
             } else {
                 build(start, j);
                 bool found = false;
-                level(start, sign, j).forEach([&](Word u, std::uint32_t ways) {
+                level(start, sign, j).forEachWithWays([&](Word u, std::uint32_t ways) {
+                    ++work;
                     if (u * n == value) {
                         found = true;
                         if constexpr (!std::is_same_v<Answer, bool>) {
@@ -195,7 +244,7 @@ Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word 
     return answer;
 }
 
-template bool TermTables::backward<bool>(std::size_t, Sign, std::size_t, Word);
-template std::uint64_t TermTables::backward<std::uint64_t>(std::size_t, Sign, std::size_t, Word);
+template bool TermTables::deep<bool>(std::size_t, Sign, std::size_t, Word);
+template std::uint64_t TermTables::deep<std::uint64_t>(std::size_t, Sign, std::size_t, Word);
 
 } // namespace digitry::detail

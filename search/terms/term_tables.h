@@ -31,23 +31,29 @@ public:
         return map_->get(negated_ ? negate(value) : value);
     }
     [[nodiscard]] std::size_t size() const { return map_->size(); }
-    // f(value, ways) for every value of the level once.
+    // f(value) for every value of the level once.
     template <typename F> void forEach(F f) const {
         if (negated_) {
-            for (const Tally& t : map_->entries()) {
-                f(negate(t.value), t.ways);
+            for (const Word v : map_->values()) {
+                f(negate(v));
             }
         } else {
-            for (const Tally& t : map_->entries()) {
-                f(t.value, t.ways);
+            for (const Word v : map_->values()) {
+                f(v);
             }
+        }
+    }
+    // f(value, ways) for every value of the level once.
+    template <typename F> void forEachWithWays(F f) const {
+        for (const Word v : map_->values()) {
+            f(negated_ ? negate(v) : v, map_->get(v));
         }
     }
 
     // Whether pred(value) holds for a value of the level, stopping at the first.
     template <typename Pred> [[nodiscard]] bool any(Pred pred) const {
-        for (const Tally& t : map_->entries()) {
-            if (pred(negated_ ? negate(t.value) : t.value)) {
+        for (const Word v : map_->values()) {
+            if (pred(negated_ ? negate(v) : v)) {
                 return true;
             }
         }
@@ -72,7 +78,13 @@ private:
 // from its plus levels up to the first that holds INT_MIN, and past it built on their own.
 class TermTables {
 public:
-    explicit TermTables(std::span<const Word> digits);
+    // What a level keeps of its values: only that a chain has it (a listing's walk asks no
+    // more), or in how many ways.
+    enum class Kept : std::uint8_t { Presence, Ways };
+
+    TermTables(std::span<const Word> digits, Kept kept);
+
+    [[nodiscard]] Kept kept() const { return kept_; }
 
     [[nodiscard]] std::size_t length() const { return length_; }
     // The number the digits from `from` to `to` - 1 join into.
@@ -83,13 +95,26 @@ public:
         return divisors_[from][to];
     }
 
-    // Builds the levels of the terms at `start` up to the one ending at `last`.
-    void build(std::size_t start, std::size_t last);
+    // Builds the levels of the terms at `start` up to the one ending at `last`, and leaves
+    // at most `unbuilt` levels past the last built to be answered backwards: a backward answer
+    // goes through the preimages of each unbuilt level's last number, a product of 2^k having
+    // 2^k of them, so that each level more multiplies its cost; a deeper question builds the
+    // levels that keep it within that many.
+    void build(std::size_t start, std::size_t last, std::size_t unbuilt);
+    void build(std::size_t start, std::size_t last) {
+        build(start, last, starts_[start].unbuilt);
+    }
     // The last level built at `start` (`start` where none is).
     [[nodiscard]] std::size_t lastBuilt(std::size_t start) const { return starts_[start].built; }
 
     // A level built already.
-    [[nodiscard]] TermLevel level(std::size_t start, Sign sign, std::size_t end);
+    [[nodiscard]] TermLevel level(std::size_t start, Sign sign, std::size_t end) {
+        const View& view = views_[start][static_cast<std::size_t>(sign)][end];
+        if (view.map != nullptr) {
+            return {*view.map, view.negated};
+        }
+        return minusLevel(start, end);
+    }
     // The sum of a built level's ways: how many of its chains divide exactly.
     [[nodiscard]] std::uint64_t totalWays(std::size_t start, Sign sign, std::size_t end);
 
@@ -100,22 +125,16 @@ public:
         if (view.map != nullptr) {
             return view.map->get(view.negated ? negate(value) : value) != 0;
         }
-        if (end <= starts_[start].built) {
-            return level(start, sign, end).ways(value) != 0;
-        }
-        return backward<bool>(start, sign, end, value);
+        return deep<bool>(start, sign, end, value);
     }
     // How many chains from `start` to `end` under `sign` have `value`: past the levels built,
-    // from the preimages of its last number.
+    // from the preimages of its last number. Only where the tables keep their ways.
     [[nodiscard]] std::uint64_t ways(std::size_t start, Sign sign, std::size_t end, Word value) {
         const View& view = views_[start][static_cast<std::size_t>(sign)][end];
         if (view.map != nullptr) {
             return view.map->get(view.negated ? negate(value) : value);
         }
-        if (end <= starts_[start].built) {
-            return level(start, sign, end).ways(value);
-        }
-        return backward<std::uint64_t>(start, sign, end, value);
+        return deep<std::uint64_t>(start, sign, end, value);
     }
 
     [[nodiscard]] std::size_t memoryBytes() const { return memoryBytes_; }
@@ -127,6 +146,8 @@ private:
         std::size_t built = 0;
         std::size_t builtMinus = 0;
         std::size_t mirroredThrough = 0; // the minus levels up to here are the plus ones negated
+        std::uint64_t backwardWork = 0;   // look-ups of backward answers since the last build
+        std::size_t unbuilt = 16;         // levels past `built` answered backwards, at most
     };
 
     // Where each level built is read: its own table, or the plus table negated. Empty for a
@@ -136,11 +157,21 @@ private:
         bool negated = false;
     };
 
+    TermLevel minusLevel(std::size_t start, std::size_t end);
+    // A look-up past the fast path: a minus level not read through the mirror, or a level not
+    // built, answered backwards; and then the next level built once the backward answers at
+    // this start have cost what building it would.
+    template <typename Answer>
+    Answer deep(std::size_t start, Sign sign, std::size_t end, Word value);
+    template <typename Answer>
+    Answer lookup(std::size_t start, Sign sign, std::size_t end, Word value);
     void buildLevel(std::size_t start, Sign sign, std::size_t end, std::vector<ValueMap>& levels);
     template <typename Answer>
     Answer backward(std::size_t start, Sign sign, std::size_t end, Word value);
+    [[nodiscard]] std::size_t candidatesOf(std::size_t start, std::size_t end) const;
 
     std::size_t length_;
+    Kept kept_;
     std::vector<Word> digits_;
     std::array<std::array<ExactDivisor, 16>, 16> divisors_{};
     std::vector<Start> starts_;

@@ -2,26 +2,32 @@
 
 #include "search/rules/wrapping_arithmetic.h"
 
-#include <bit>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
 namespace digitry::detail {
 
-// A value with what a table keeps of it: how many ways reach it, or which signs do. Ways fit 32
-// bits: every count is of distinct assignments of at most 14 digits, and 5^13 < 2^32.
+// A value with a number of ways to reach it. Ways fit 32 bits: every count is of distinct
+// assignments of at most 14 digits, and 5^13 < 2^32.
 struct Tally {
     Word value;
     std::uint32_t ways;
 };
 
-// An open-addressing table from values to a nonzero payload, sized once for what it is expected
-// to hold, and then, once sealed, its entries as a dense list as well, for the loops over every
-// value. Multiplicative hashing: the slot is the top bits of the value times an odd constant, a
-// bijection, so that values that differ only in their high bits (multiples of a power of two,
-// common here) still spread. At most half full, so that a probe for an absent value ends soon.
+// An open-addressing table from values to a nonzero payload (how many ways reach a value, or
+// which signs do), sized once for what it is expected to hold, with its values listed in the
+// order they came as well, for the loops over every value. Multiplicative hashing: the slot is
+// the top bits of the value times an odd constant, a bijection, so that values that differ
+// only in their high bits (multiples of a power of two, common here) still spread. At most half
+// full, so that a probe for an absent value ends soon. A slot is one word, the payload above
+// the value, 0 where empty, so that a table is cleared as plain memory.
 class ValueMap {
 public:
     ValueMap() { reset(0); }
@@ -35,85 +41,129 @@ public:
         }
         shift_ = 32U - log;
         mask_ = (std::uint32_t{1} << log) - 1U;
-        slots_.assign(std::size_t{1} << log, Tally{0, 0});
-        entries_.clear();
+        filter_.clear();
+        filterShift_ = 0;
+        slots_ = zeroed<std::uint64_t>(std::size_t{1} << log);
+        values_ = zeroed<Word>(std::size_t{1} << (log - 1));
         size_ = 0;
     }
 
     // The payload of `value`; 0 where it is absent.
     [[nodiscard]] std::uint32_t get(Word value) const {
+        if (filterShift_ != 0) {
+            const std::uint32_t bit = (value * 0x85EBCA6BU) >> filterShift_;
+            if (((filter_[bit >> 6U] >> (bit & 63U)) & 1U) == 0) {
+                return 0;
+            }
+        }
         for (std::uint32_t slot = slotOf(value);; slot = (slot + 1U) & mask_) {
-            const Tally& t = slots_[slot];
-            if (t.value == value || t.ways == 0) {
-                return t.ways;
+            const std::uint64_t s = slots_[slot];
+            if (static_cast<Word>(s) == value || s == 0) {
+                return static_cast<std::uint32_t>(s >> 32U);
             }
         }
     }
 
-    // The payload of `value`, which is inserted with 0 where it was absent; the caller makes it
-    // nonzero before the next insertion.
-    std::uint32_t& at(Word value) {
-        if ((size_ + 1) * 2 > slots_.size()) {
-            grow();
-        }
-        std::uint32_t slot = slotOf(value);
-        while (slots_[slot].ways != 0 && slots_[slot].value != value) {
-            slot = (slot + 1U) & mask_;
-        }
-        Tally& t = slots_[slot];
-        if (t.ways == 0) {
-            t.value = value;
-            ++size_;
-        }
-        return t.ways;
-    }
-    void add(Word value, std::uint32_t ways) { at(value) += ways; }
-    void mark(Word value, std::uint32_t bits) { at(value) |= bits; }
+    // Adds `ways` to the payload of `value`, or ORs `bits` into it; `ways` and `bits` nonzero.
+    void add(Word value, std::uint32_t ways) { slotFor(value) += std::uint64_t{ways} << 32U; }
+    void mark(Word value, std::uint32_t bits) { slotFor(value) |= std::uint64_t{bits} << 32U; }
 
-    // Lists the entries for entries(); the table takes no more values after.
-    void seal() {
-        entries_.resize(size_);
-        std::size_t n = 0;
-        for (const Tally& t : slots_) {
-            entries_[n] = t;
-            n += t.ways != 0 ? 1 : 0;
-            if (n == size_) {
-                break;
-            }
+    // After the last value: a large table gets a bitmap of its values in front, a bit for each
+    // and about seven clear, so that most look-ups of absent values, the common case, end at
+    // one bit, and without the mispredicted branch of a probe of unknown length.
+    void seal(std::size_t minFiltered) {
+        if (size_ < minFiltered || size_ == 0) {
+            return;
+        }
+        unsigned log = 6;
+        while ((std::size_t{1} << log) < size_ * 8) {
+            ++log;
+        }
+        filter_.assign((std::size_t{1} << log) / 64, 0);
+        filterShift_ = 32U - log;
+        for (const Word v : values()) {
+            const std::uint32_t bit = (v * 0x85EBCA6BU) >> filterShift_;
+            filter_[bit >> 6U] |= std::uint64_t{1} << (bit & 63U);
         }
     }
 
     [[nodiscard]] std::size_t size() const { return size_; }
-    // Every entry once, in no particular order; only once sealed.
-    [[nodiscard]] std::span<const Tally> entries() const { return entries_; }
+    // Every value once, in the order they came.
+    [[nodiscard]] std::span<const Word> values() const { return {values_.get(), size_}; }
     [[nodiscard]] std::size_t memoryBytes() const {
-        return (slots_.capacity() + entries_.capacity()) * sizeof(Tally);
+        return (mask_ + std::size_t{1}) * (sizeof(std::uint64_t) + sizeof(Word) / 2) +
+               filter_.capacity() * sizeof(std::uint64_t);
     }
 
 private:
+    struct Free {
+        void operator()(void* p) const { std::free(p); }
+    };
+    template <typename T> using Block = std::unique_ptr<T[], Free>;
+    // Cleared in blocks of a fixed size, which the compiler writes out as vector stores: the
+    // C library clears large blocks with a string instruction, as fast, but which instruction
+    // counts (callgrind's) take a byte at a time, and which then drowned the tables' real work.
+    template <typename T> static Block<T> zeroed(std::size_t count) {
+        constexpr std::size_t kBlock = 64;
+        const std::size_t bytes = (count * sizeof(T) + kBlock - 1) / kBlock * kBlock;
+        auto* p = static_cast<unsigned char*>(std::malloc(bytes));
+        if (p == nullptr) {
+            throw std::bad_alloc();
+        }
+        for (std::size_t done = 0; done < bytes; done += kBlock) {
+            std::memset(p + done, 0, kBlock);
+        }
+        return Block<T>(reinterpret_cast<T*>(p));
+    }
+
     [[nodiscard]] std::uint32_t slotOf(Word value) const {
         return (value * 0x9E3779B1U) >> shift_;
     }
 
-    void grow() {
-        std::vector<Tally> old;
-        old.swap(slots_);
-        const std::size_t size = size_;
-        reset(size * 2);
-        for (const Tally& t : old) {
-            if (t.ways != 0) {
-                std::uint32_t slot = slotOf(t.value);
-                while (slots_[slot].ways != 0) {
-                    slot = (slot + 1U) & mask_;
-                }
-                slots_[slot] = t;
-            }
+    // The slot of `value`, which is filed with an empty payload where it was absent (its value
+    // in the low half, so that the slot reads as taken once the caller adds a payload).
+    std::uint64_t& slotFor(Word value) {
+        std::uint32_t slot = slotOf(value);
+        while (slots_[slot] != 0 && static_cast<Word>(slots_[slot]) != value) {
+            slot = (slot + 1U) & mask_;
         }
-        size_ = size;
+        std::uint64_t& s = slots_[slot];
+        if (s != 0) {
+            return s;
+        }
+        if (size_ == (mask_ + std::size_t{1}) / 2) {
+            grow();
+            return slotFor(value);
+        }
+        values_[size_++] = value;
+        s = value;
+        return s;
     }
 
-    std::vector<Tally> slots_;
-    std::vector<Tally> entries_;
+    void grow() {
+        const Block<std::uint64_t> old = std::move(slots_);
+        const std::size_t oldSlots = mask_ + std::size_t{1};
+        const Block<Word> values = std::move(values_);
+        const std::size_t size = size_;
+        reset(size * 2);
+        std::copy(values.get(), values.get() + size, values_.get());
+        size_ = size;
+        for (std::size_t i = 0; i < oldSlots; ++i) {
+            const std::uint64_t s = old[i];
+            if (s != 0) {
+                std::uint32_t slot = slotOf(static_cast<Word>(s));
+                while (slots_[slot] != 0) {
+                    slot = (slot + 1U) & mask_;
+                }
+                slots_[slot] = s;
+            }
+        }
+    }
+
+    Block<std::uint64_t> slots_;
+    Block<Word> values_; // the first size_ are taken, of half as many as slots
+    std::vector<std::uint64_t> filter_;
+    unsigned filterShift_ = 0; // 0: no filter
     std::size_t size_ = 0;
     unsigned shift_ = 28;
     std::uint32_t mask_ = 15;

@@ -8,7 +8,6 @@
 #include "named_switches.h"
 #include "recording_sink.h"
 #include "search/engine/engine_search.h"
-#include "search/engine/engine_tuning.h"
 #include "transcript_digest.h"
 
 #include <gtest/gtest.h>
@@ -76,56 +75,49 @@ TEST(EngineSearch, FourteenDigitsAreSearched) {
     EXPECT_EQ(sink.lines, std::vector<std::string>{"12345678901234 = 1942892530"});
 }
 
-// The slowest 14-digit inputs known, all without a solution (the second found by the
-// benchmark's adversarial search; the third, by annealing on time, whose first terms divide
-// exactly so often that a split of its 12-digit suffix would take the tables past the budget):
-// the eager setting must really build answers (or the differential rows would not test them),
-// and every setting must keep its tables within the budget.
+// The slowest 14-digit inputs known, all without a solution (the second found by an adversarial
+// search, the third by annealing on time), and the hardest capped ones: the engine keeps its
+// tables within 16 MiB, and its walk goes only where a line is, so that it makes at most a
+// choice a gap for each line; a target that no line reaches is answered by the first term's
+// live set, before any choice.
 struct SlowText {
     std::string name;
     std::string digits;
     std::int32_t target;
+    bool reached;
 };
 
 class SearchStatisticsOf : public ::testing::TestWithParam<SlowText> {};
 
-TEST_P(SearchStatisticsOf, AnswersAreBuiltAndTablesStayWithinBudget) {
-    const SearchRequest request{GetParam().target, "", GetParam().digits, 0};
-    SearchStatistics plain;
-    testing::RecordingSink sink;
-    engineSearch(request, sink, testing::kUnpruned.switches, &plain);
-    EXPECT_EQ(plain.answersBuilt, 0U);
-    EXPECT_EQ(plain.answerMemoryBytes + plain.subtreeTableBytes, 0U);
+TEST_P(SearchStatisticsOf, WalkLittleWithinTheMemoryBound) {
+    const SlowText& row = GetParam();
+    const SearchRequest request{row.target, "", row.digits, kDefaultLineLimit};
     for (const testing::NamedSwitches& t : testing::kPruningSwitches) {
+        testing::RecordingSink sink;
         SearchStatistics statistics;
         engineSearch(request, sink, t.switches, &statistics);
-        EXPECT_GT(statistics.answersBuilt, 0U) << t.name;
-        EXPECT_LE(statistics.answerMemoryBytes + statistics.subtreeTableBytes, kTableMemoryBudget)
-            << t.name;
-        EXPECT_LT(statistics.choices * 10, plain.choices) << t.name;
+        EXPECT_LE(statistics.tableBytes, std::size_t{16} << 20) << t.name;
+        EXPECT_EQ(sink.lines.empty(), !row.reached) << t.name;
+        if (row.reached) {
+            EXPECT_LE(statistics.nodes, sink.lines.size() * (row.digits.size() - 1)) << t.name;
+        } else {
+            EXPECT_EQ(statistics.nodes, 0U) << t.name;
+            EXPECT_EQ(statistics.liveSetsBuilt, 1U) << t.name;
+        }
+        SearchStatistics counting;
+        engineCount(row.target, row.digits, t.switches, &counting);
+        EXPECT_LE(counting.tableBytes, std::size_t{16} << 20) << t.name;
     }
-    EXPECT_TRUE(sink.lines.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Slowest, SearchStatisticsOf,
-    ::testing::Values(SlowText{"SlowWithoutSolution", "63988422121243", -973407309},
-                      SlowText{"FoundByAdversarialSearch", "84264421242466", 1093559059},
-                      SlowText{"FoundByAnnealing", "98733696426993", 2044308544}),
+    ::testing::Values(SlowText{"SlowWithoutSolution", "63988422121243", -973407309, false},
+                      SlowText{"FoundByAdversarialSearch", "84264421242466", 1093559059, false},
+                      SlowText{"FoundByAnnealing", "98733696426993", 2044308544, false},
+                      SlowText{"FoursAndEights", "44884488448844", -4194304, true},
+                      SlowText{"LargestTermTables", "88648368248488", -524288, true}),
     testing::RowName{});
-
-// A search that ends at its first line has spent too little for the default setting to build
-// answers; the eager one builds them anyway, which is what lets short and capped differential
-// rows reach every use of the answers.
-TEST(SearchStatistics, EagerSettingBuildsAnswersTheDefaultSkips) {
-    const SearchRequest request{1, "1", "11111111111111", 1};
-    testing::RecordingSink sink;
-    SearchStatistics lazy;
-    engineSearch(request, sink, testing::kPruningSwitches[0].switches, &lazy);
-    SearchStatistics eager;
-    engineSearch(request, sink, testing::kPruningSwitches[1].switches, &eager);
-    EXPECT_GT(eager.answersBuilt, lazy.answersBuilt);
-}
 
 } // namespace
 } // namespace digitry::detail

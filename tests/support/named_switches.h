@@ -13,76 +13,58 @@ struct NamedSwitches {
     detail::EngineSwitches switches;
 };
 
-// The engine's walk with pruning off: no suffix answers, no subtree table, no cut after a zero
-// term; only an inexact division still cuts the assignments below it. Not the plain walk of
-// search/reference, which shares none of the engine's code.
+// The engine's walk with pruning off: no tables, no live sets, no tails; only an inexact
+// division still cuts the assignments below it. Not the plain walk of search/reference, which
+// shares none of the engine's code.
 inline constexpr NamedSwitches kUnpruned = {"Unpruned", {.pruning = false}};
 
-// Every setting that changes the engine's path through the assignments.
-inline constexpr std::array kPruningSwitches = {
-    NamedSwitches{"Default", {}},
-    NamedSwitches{"AnswersAtOnce", {.pruning = true, .buildAnswersAtOnce = true}},
-};
+// The settings that change the engine's path through the assignments and stay fast at 14
+// digits: the program's, and one whose short suffixes are walked to their last gap instead of
+// being handed over from their tails.
+inline constexpr NamedSwitches kWithoutTails = {
+    "WithoutTails", {.tuning = {.alwaysTailedSuffix = 0, .maxTailedSuffix = 1}}};
+inline constexpr std::array kPruningSwitches = {NamedSwitches{"Default", {}}, kWithoutTails};
 
 inline constexpr std::array kAllSwitches = {kPruningSwitches[0], kPruningSwitches[1], kUnpruned};
 
-// A count that walks to every solution, as a listing does, instead of adding up short suffixes
-// and known subtrees in bulk: the benchmarks' yardstick for --count, and a second way to the
-// same number. It changes only counts, so only counts are checked with it.
+// A count that walks to every solution, as a listing does, instead of adding up the ways of
+// terms and suffixes: the benchmarks' yardstick for --count, and a second way to the same number.
+// It changes only counts, so only counts are checked with it.
 inline constexpr NamedSwitches kCountWalked = {"CountWalked", {.countInBulk = false}};
 inline constexpr std::array kCountSwitches = {kPruningSwitches[0], kPruningSwitches[1], kUnpruned,
                                               kCountWalked};
 
-// Tunings far from the program's, each taking a path that with its defaults only long texts take,
-// for texts of 9 to 11 digits that the literal reference can still check.
+// Tunings far from the program's, each taking a path that with its defaults only long texts take
+// (or none), for texts of 9 to 11 digits that the literal reference can still check.
 namespace tuned {
-constexpr detail::EngineSwitches atOnce(detail::EngineTuning tuning) {
-    return {.pruning = true, .buildAnswersAtOnce = true, .countInBulk = true, .tuning = tuning};
-}
-constexpr detail::EngineSwitches priced(detail::EngineTuning tuning) {
-    return {.pruning = true, .buildAnswersAtOnce = false, .countInBulk = true, .tuning = tuning};
+constexpr detail::EngineSwitches with(detail::EngineTuning tuning) {
+    return {.pruning = true, .countInBulk = true, .tuning = tuning};
 }
 } // namespace tuned
 inline constexpr std::array kExtremeTunings = {
-    // Splits from 4 digits on, so that the rests of most splits are splits themselves.
-    NamedSwitches{"TablesOfThreeDigits",
-                  tuned::atOnce({.maxValueTableSuffix = 3, .maxListedRest = 2})},
-    // Rests of up to 6 digits listed and no length kept past those whose rests are not: every
-    // longer first term goes backwards, with quotients tried one by one up to 2^10, none (every
-    // free bit a "maybe") and one free bit, the edge where the next is a "maybe".
-    NamedSwitches{"NothingKeptBackward",
-                  tuned::atOnce({.maxListedRest = 6, .maxKeptBackwardTerms = 0})},
-    NamedSwitches{
-        "BackwardMaybeAtOnce",
-        tuned::atOnce({.maxListedRest = 6, .maxKeptBackwardTerms = 0, .maxBackwardTwos = 0})},
-    NamedSwitches{
-        "BackwardTwosAtEdge",
-        tuned::atOnce({.maxListedRest = 6, .maxKeptBackwardTerms = 0, .maxBackwardTwos = 1})},
-    // A subtree table of 8 entries, full after 4, asked at every gap; and one of the usual size,
-    // asked at every gap.
-    NamedSwitches{"FullSubtreeTable",
-                  tuned::priced({.minRememberedSuffix = 2, .logSubtreeEntries = 3})},
-    NamedSwitches{"EverySubtreeRemembered", tuned::priced({.minRememberedSuffix = 2})},
-    // Filters of one bit a value, buckets of 256, a memo of two answers, one slot per distinct
-    // state and every sort by radix: every look-up goes past a "maybe" and collides.
-    NamedSwitches{"CoarseTables", tuned::atOnce({.bitsPerSharpValue = 1,
-                                                 .bitsPerValue = 1,
-                                                 .logValuesPerBucket = 8,
-                                                 .bitsPerTerm = 1,
-                                                 .logSplitMemo = 1,
-                                                 .slotsPerDistinctState = 1,
-                                                 .minRadixSorted = 0})},
-    // Answers priced so low that every suffix counts as rarely entered and is built mid-walk,
-    // once the whole search has spent a little; and so high that few are built at all.
-    NamedSwitches{"BuiltMidWalk", tuned::priced({.rarelyEnteredPrefix = 11,
-                                                 .keptTermCost = 1,
-                                                 .buildAfterCostDividedBy = 1,
-                                                 .tableCostPerExpression = 1})},
-    NamedSwitches{"RarelyBuilt",
-                  tuned::priced({.keptTermCost = 1000, .tableCostPerExpression = 1000})},
-    // Counts in bulk of suffixes up to 9 digits, and of the 2-digit ones only.
-    NamedSwitches{"LongCountedSuffixes", tuned::priced({.maxCountedSuffix = 9})},
-    NamedSwitches{"ShortCountedSuffixes", tuned::priced({.maxCountedSuffix = 2})},
+    // Tables for suffixes of one digit only, so that nearly every suffix is asked by splits
+    // over splits; and for suffixes of up to 13, so that none is.
+    NamedSwitches{"TablesOfOneDigit", tuned::with({.maxTabledSuffix = 1})},
+    NamedSwitches{"TablesOfThirteenDigits", tuned::with({.maxTabledSuffix = 13})},
+    // Every level of every term built, none answered backwards; and many left to be, at every
+    // branching, for the first term and the long suffixes alike.
+    NamedSwitches{"EveryLevelBuilt", tuned::with({.rootLevelsLeft = 0, .longLevelsLeft = 0})},
+    NamedSwitches{"DeepLevelsBackward", tuned::with({.maxTabledSuffix = 4,
+                                                     .rootLevelsLeft = 6,
+                                                     .maxRootBranching = 1U << 20,
+                                                     .longLevelsLeft = 4})},
+    // No live sets: every term walked along all its chains, the suffixes after it asked; and
+    // live sets down to the terms of two digits.
+    NamedSwitches{"NoLiveSets", tuned::with({.minLiveSuffix = 15})},
+    NamedSwitches{"LiveSetsOfTwoDigits", tuned::with({.minLiveSuffix = 2})},
+    // Tails for every suffix of up to nine digits from the start, for none, and for those of
+    // six to nine digits once entered twice.
+    NamedSwitches{"EveryTail",
+                  tuned::with({.alwaysTailedSuffix = 9, .maxTailedSuffix = 9})},
+    kWithoutTails,
+    NamedSwitches{"TailsAfterOneEntry", tuned::with({.alwaysTailedSuffix = 5,
+                                                     .maxTailedSuffix = 9,
+                                                     .tailedAfterEntries = 0})},
 };
 
 constexpr bool allSound() {
@@ -93,6 +75,6 @@ constexpr bool allSound() {
     }
     return true;
 }
-static_assert(allSound(), "a tuning outside isSound() may loop or overrun, not only run slowly");
+static_assert(allSound(), "a tuning outside isSound() may overrun, not only run slowly");
 
 } // namespace digitry::testing
