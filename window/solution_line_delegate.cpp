@@ -53,6 +53,13 @@ void SolutionLineDelegate::initStyleOption(QStyleOptionViewItem* option,
                                            const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     option->textElideMode = Qt::ElideNone; // the list scrolls across instead
+    // A view without the keyboard focus paints its items as in an inactive window, and the
+    // Adwaita styles give inactive text a grey of 3.0:1 on white (4.4:1 on Adwaita-Dark's
+    // base), meant for a window in the background. The list rarely has the focus, so its lines
+    // follow the window, as the fields' text does.
+    if (option->widget != nullptr) {
+        option->state.setFlag(QStyle::State_Active, option->widget->isActiveWindow());
+    }
     if (option->text.size() <= kShortLine) {
         return;
     }

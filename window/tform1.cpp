@@ -13,6 +13,7 @@
 #include "window/screen_placement.h"
 #include "window/solution_line_delegate.h"
 #include "window/solution_list_menu.h"
+#include "window/style_colours.h"
 #include "window/toolkit/error_report.h"
 #include "window/toolkit/system_beep.h"
 #include "window/toolkit/web_page.h"
@@ -54,9 +55,11 @@ void applyStoredFontHeight(QWidget* widget) {
 // formulas, which read left to right in any layout: under a right-to-left one (Qt's -reverse,
 // or a right-to-left language's desktop) the bidirectional algorithm would draw
 // "9+9*9/9/9 = 10" as "10 = 9/9/9*9+9". (The fields take their direction from their text,
-// digits, and so read left to right already.)
+// digits, and so read left to right already.) Like its lines, its frame and scroll bars keep
+// the style's colours.
 void setUpSolutionList(QListWidget* list) {
     list->setLayoutDirection(Qt::LeftToRight);
+    useStyleColours(list);
     list->setItemDelegate(new SolutionLineDelegate(list));
     new SolutionListMenu(list);
 }
