@@ -6,6 +6,7 @@
 #include "window/accessible_roles.h"
 #include "window/device_pixel_frames.h"
 #include "window/digit_key_filter.h"
+#include "window/field_menu.h"
 #include "window/font_substitutes.h"
 #include "window/form_font_choice.h"
 #include "window/form_scale.h"
@@ -157,6 +158,8 @@ void TForm1::connectHandlers() {
         new DigitKeyFilter([this](QObject* sender, QChar& key) { EdtKeyPress(sender, key); }, this);
     TargetEdt->installEventFilter(keyFilter);
     SourceEdt->installEventFilter(keyFilter);
+    offerMenuWithoutShortcuts(TargetEdt);
+    offerMenuWithoutShortcuts(SourceEdt);
 }
 
 void TForm1::CalcBtnClick() {
