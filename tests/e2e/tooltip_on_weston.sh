@@ -10,8 +10,13 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/weston_session.sh" "${screen%x*}" "${screen#*x}" "$scale"
 
 test=toolTipOnTheOutputWhereTheCompositorPlacesWindows
+# Under the sanitizers, Mesa's software renderer, which Qt's Wayland client loads through libEGL
+# and unloads at exit, leaves an allocation that the fast unwinder traces no further than an
+# unloaded module; the full unwind reaches libEGL, which tests/lsan.supp names. (Other builds
+# ignore the setting.)
 status=0
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_IM_MODULE=compose \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
     "$tests" -platform wayland "$test" >"$work/results.txt" 2>&1 || status=$?
 cat "$work/results.txt"
 [ "$status" -eq 0 ] || fail "the test failed on Wayland"
