@@ -1,12 +1,17 @@
 #include "window/device_pixel_frames.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTransform>
 
 #include <cmath>
 
 namespace digitry::window {
+
+DevicePixelFrames::DevicePixelFrames()
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
 
 void DevicePixelFrames::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                       QPainter* painter, const QWidget* widget) const {

@@ -15,7 +15,10 @@ class DevicePixelFrames final : public QProxyStyle {
     Q_OBJECT
 
 public:
-    using QProxyStyle::QProxyStyle;
+    // Over a new instance of the application's style of the moment. (A proxy given no style
+    // takes the desktop's default instead, and a style the program was given later, by
+    // QApplication::setStyle, would draw the rest of the window but not these boxes.)
+    DevicePixelFrames();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override;

@@ -1,10 +1,13 @@
 #include "window/solution_line_delegate.h"
 
+#include "window/toolkit/window_placement.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QList>
 #include <QListWidget>
 #include <QScreen>
 #include <QStyle>
@@ -47,12 +50,50 @@ qreal advanceOf(const QFontMetricsF& metrics, QStringView text) {
     return width;
 }
 
+QList<QWidget*> shownToolTips() {
+    QList<QWidget*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowType() == Qt::ToolTip && widget->isVisible()) {
+            shown << widget;
+        }
+    }
+    return shown;
+}
+
+// Qt keeps a tooltip inside the screen as it believes the window lies there, which, where the
+// compositor places windows, is in the screen's corner: Qt learns no more, and asks the
+// compositor to slide the tooltip back where it leaves the screen, which weston 10 does not.
+// There the tooltip is kept inside the window instead, the one rectangle known to be on the
+// screen: moved just enough, and above the pointer where below it there is no room. A tooltip
+// already shown does not move there; shown again, it is placed anew.
+void keepShownToolTipsInside(const QRect& area, QPoint pointer) {
+    for (QWidget* tip : shownToolTips()) {
+        QRect placed = tip->geometry();
+        if (placed.bottom() > area.bottom() && placed.top() > pointer.y()) {
+            placed.moveBottom(pointer.y() - (placed.top() - pointer.y()));
+        }
+        placed.moveTopLeft(placedInside(placed, area).topLeft());
+        if (placed != tip->geometry()) {
+            tip->hide();
+            tip->move(placed.topLeft());
+            tip->show();
+        }
+    }
+}
+
 } // namespace
 
 void SolutionLineDelegate::initStyleOption(QStyleOptionViewItem* option,
                                            const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     option->textElideMode = Qt::ElideNone; // the list scrolls across instead
+    // A view without the keyboard focus paints its items as in an inactive window, and the
+    // Adwaita styles give inactive text a grey of 3.0:1 on white (4.4:1 on Adwaita-Dark's
+    // base), meant for a window in the background. The list rarely has the focus, so its lines
+    // follow the window, as the fields' text does.
+    if (option->widget != nullptr) {
+        option->state.setFlag(QStyle::State_Active, option->widget->isActiveWindow());
+    }
     if (option->text.size() <= kShortLine) {
         return;
     }
@@ -97,15 +138,26 @@ bool SolutionLineDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         QToolTip::hideText(); // the line shows whole in the list
         return true;
     }
-    // A tooltip as wide as the screen would touch both its edges.
-    constexpr int kScreenShare = 9;
+    // The tooltip's room: the screen, or the window where the compositor places it (see
+    // keepShownToolTipsInside). A tooltip as wide as its room would touch both its edges.
+    constexpr int kShare = 9;
     constexpr int kOf = 10;
+    const QWidget* window = view->window();
     const QScreen* screen = view->screen();
-    const int room = screen != nullptr ? screen->availableGeometry().width() * kScreenShare / kOf
-                                       : view->window()->width();
-    QToolTip::showText(event->globalPos(),
-                       solutionToolTip(line, QFontMetrics(QToolTip::font()), room),
-                       view->viewport(), view->visualRect(index));
+    const bool inWindow = compositorPlacesWindows() || screen == nullptr;
+    const QRect area = inWindow ? window->geometry() : screen->availableGeometry();
+    const int room = area.width() * kShare / kOf;
+    const QString text = solutionToolTip(line, QFontMetrics(QToolTip::font()), room);
+    if (inWindow && QToolTip::isVisible() && QToolTip::text() != text) {
+        // Qt would show the new text in the tooltip shown, moved where it does not move.
+        for (QWidget* tip : shownToolTips()) {
+            tip->hide();
+        }
+    }
+    QToolTip::showText(event->globalPos(), text, view->viewport(), view->visualRect(index));
+    if (inWindow) {
+        keepShownToolTipsInside(area, event->globalPos());
+    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "window/accessible_roles.h"
 #include "window/device_pixel_frames.h"
 #include "window/digit_key_filter.h"
+#include "window/field_menu.h"
 #include "window/font_substitutes.h"
 #include "window/form_font_choice.h"
 #include "window/form_scale.h"
@@ -13,6 +14,7 @@
 #include "window/screen_placement.h"
 #include "window/solution_line_delegate.h"
 #include "window/solution_list_menu.h"
+#include "window/style_colours.h"
 #include "window/toolkit/error_report.h"
 #include "window/toolkit/system_beep.h"
 #include "window/toolkit/web_page.h"
@@ -54,9 +56,11 @@ void applyStoredFontHeight(QWidget* widget) {
 // formulas, which read left to right in any layout: under a right-to-left one (Qt's -reverse,
 // or a right-to-left language's desktop) the bidirectional algorithm would draw
 // "9+9*9/9/9 = 10" as "10 = 9/9/9*9+9". (The fields take their direction from their text,
-// digits, and so read left to right already.)
+// digits, and so read left to right already.) Like its lines, its frame and scroll bars keep
+// the style's colours.
 void setUpSolutionList(QListWidget* list) {
     list->setLayoutDirection(Qt::LeftToRight);
+    useStyleColours(list);
     list->setItemDelegate(new SolutionLineDelegate(list));
     new SolutionListMenu(list);
 }
@@ -154,6 +158,8 @@ void TForm1::connectHandlers() {
         new DigitKeyFilter([this](QObject* sender, QChar& key) { EdtKeyPress(sender, key); }, this);
     TargetEdt->installEventFilter(keyFilter);
     SourceEdt->installEventFilter(keyFilter);
+    offerMenuWithoutShortcuts(TargetEdt);
+    offerMenuWithoutShortcuts(SourceEdt);
 }
 
 void TForm1::CalcBtnClick() {

@@ -67,16 +67,20 @@ double contrast(const QColor& a, const QColor& b) {
     return std::max(la, lb) / std::min(la, lb);
 }
 
-std::unique_ptr<window::TForm1> shownForm(int measuredTextHeight, int logicalDpi) {
-    auto form = std::make_unique<window::TForm1>(nullptr, measuredTextHeight, logicalDpi);
-    form->show();
-    form->activateWindow();
+bool shownAndActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
     // On a display with a window manager, the manager maps and activates the window, and on a
     // machine busy with a parallel test run it has taken more than five seconds (Qt Test's
     // default) to do either. Each wait ends as soon as the window is there.
     constexpr int kWindowManagerMilliseconds = 30000;
-    if (!QTest::qWaitForWindowExposed(form.get(), kWindowManagerMilliseconds) ||
-        !QTest::qWaitForWindowActive(form.get(), kWindowManagerMilliseconds)) {
+    return QTest::qWaitForWindowExposed(&window, kWindowManagerMilliseconds) &&
+           QTest::qWaitForWindowActive(&window, kWindowManagerMilliseconds);
+}
+
+std::unique_ptr<window::TForm1> shownForm(int measuredTextHeight, int logicalDpi) {
+    auto form = std::make_unique<window::TForm1>(nullptr, measuredTextHeight, logicalDpi);
+    if (!shownAndActive(*form)) {
         return nullptr;
     }
     return form;

@@ -28,6 +28,10 @@ QStringList listLines(const QListWidget* list);
 // WCAG's contrast ratio of two colours, 1 to 21.
 double contrast(const QColor& a, const QColor& b);
 
+// Shows `window` and waits until it is exposed and active; false where it did not become so in
+// time.
+bool shownAndActive(QWidget& window);
+
 // The form, shown and active; nullptr when it did not show or become active in time.
 // measuredTextHeight 20 keeps the stored layout whatever the fonts here; 0 measures them, as
 // the program does.

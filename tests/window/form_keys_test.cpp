@@ -1,15 +1,19 @@
 // The keys of the form: the key filter fed synthesized keys, text of several characters and
-// input-method commits, pasting, Tab order, and which keys press Solve.
+// input-method commits, pasting, the fields' context menu, Tab order, and which keys press
+// Solve.
 #include "form_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 #include <memory>
@@ -24,11 +28,14 @@ protected:
     void putBack() override;
 
 private slots:
+    void initTestCase();
     void init();
     void keyFilter_data();
     void keyFilter();
     void pasteIsNotFiltered_data();
     void pasteIsNotFiltered();
+    void fieldMenuNamesNoRefusedShortcut_data();
+    void fieldMenuNamesNoRefusedShortcut();
     void textOfSeveralCharacters_data();
     void textOfSeveralCharacters();
     void inputMethodReplaces_data();
@@ -39,6 +46,7 @@ private slots:
 
 private:
     std::optional<BeepCounter> beeps_;
+    bool showsShortcuts_ = false;
 };
 
 void FormKeysTest::init() {
@@ -47,6 +55,11 @@ void FormKeysTest::init() {
 
 void FormKeysTest::putBack() {
     beeps_.reset();
+    QGuiApplication::styleHints()->setShowShortcutsInContextMenus(showsShortcuts_);
+}
+
+void FormKeysTest::initTestCase() {
+    showsShortcuts_ = QGuiApplication::styleHints()->showShortcutsInContextMenus();
 }
 
 void FormKeysTest::keyFilter_data() {
@@ -143,6 +156,60 @@ void FormKeysTest::pasteIsNotFiltered() {
         form_->SourceEdt->paste();
     }
     QCOMPARE(form_->SourceEdt->text(), QStringLiteral("99999a-b"));
+    QCOMPARE(beeps_->count, 0);
+}
+
+void FormKeysTest::fieldMenuNamesNoRefusedShortcut_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("target") << "TargetEdt";
+    QTest::newRow("source") << "SourceEdt";
+}
+
+// A field's context menu, on a desktop that shows shortcuts in menus: its actions, without the
+// shortcuts, each Ctrl and a letter that the key filter refuses with a beep; and its Select
+// All, Copy and Paste at work.
+void FormKeysTest::fieldMenuNamesNoRefusedShortcut() {
+    QFETCH(QString, field);
+    QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    auto* edit = form_->findChild<QLineEdit*>(field);
+    edit->setFocus();
+    const QString start = edit->text();
+    // Opens the menu as a right click does, reads its entries and chooses `entry`.
+    const auto choose = [edit](const QString& entry) {
+        const QPoint at(5, 5);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &click);
+        QStringList entries;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return entries;
+        }
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                entries << action->text();
+                chosen = action->text() == entry ? action : chosen;
+            }
+        }
+        menu->close();
+        if (chosen != nullptr) {
+            chosen->trigger();
+        }
+        return entries;
+    };
+    const QStringList entries = choose(QStringLiteral("Select All"));
+    QCOMPARE(entries,
+             (QStringList{QStringLiteral("&Undo"), QStringLiteral("&Redo"), QStringLiteral("Cu&t"),
+                          QStringLiteral("&Copy"), QStringLiteral("&Paste"),
+                          QStringLiteral("Delete"), QStringLiteral("Select All")}));
+    QCOMPARE(edit->selectedText(), start);
+    choose(QStringLiteral("&Copy"));
+    QCOMPARE(QApplication::clipboard()->text(), start);
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    choose(QStringLiteral("&Paste"));
+    QCOMPARE(edit->text(), QStringLiteral("12"));
     QCOMPARE(beeps_->count, 0);
 }
 

@@ -1,6 +1,7 @@
 // The solution list as the user sees and uses it: rows painted with their text, long lines
-// that scroll across and show as a tooltip, Copy and Copy All, the form readable under
-// a dark palette, and lines that read left to right in a right-to-left layout.
+// that scroll across and show as a tooltip, on the screen and, on Wayland, where the compositor
+// put it, Copy and Copy All, the form readable under a dark palette, and lines that read left
+// to right in a right-to-left layout.
 #include "form_fixture.h"
 #include "window/solution_line_delegate.h"
 
@@ -13,13 +14,16 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 using namespace digitry::testing;
@@ -53,6 +57,49 @@ QWidget* shownToolTip() {
     return nullptr;
 }
 
+// Where weston shows its output, the form's window and a popup (the tooltip), in the
+// compositor's own coordinates, read from its scene graph (weston-debug, of a weston started
+// with --debug); nothing where weston-debug did not answer.
+struct WestonScene {
+    QRect output;
+    QRect window;
+    QRect popup;
+};
+
+std::optional<WestonScene> westonScene() {
+    QProcess debug;
+    debug.start(QStringLiteral("weston-debug"), {QStringLiteral("scene-graph")});
+    constexpr int kMilliseconds = 10000;
+    if (!debug.waitForFinished(kMilliseconds) || debug.exitCode() != 0) {
+        return std::nullopt;
+    }
+    // A heading ("Output 0 (headless):", "View 0 (role xdg_popup, ...):") and, a few lines
+    // below it, "position: (x1, y1) -> (x2, y2)".
+    static const QRegularExpression position(
+        QStringLiteral(R"(position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\))"));
+    WestonScene scene;
+    QString heading;
+    for (const QString& line : QString::fromUtf8(debug.readAllStandardOutput()).split(u'\n')) {
+        const QRegularExpressionMatch match = position.match(line);
+        if (!match.hasMatch()) {
+            if (line.trimmed().startsWith(u"Output") || line.trimmed().startsWith(u"View")) {
+                heading = line;
+            }
+            continue;
+        }
+        const QRect rect(QPoint(match.captured(1).toInt(), match.captured(2).toInt()),
+                         QPoint(match.captured(3).toInt() - 1, match.captured(4).toInt() - 1));
+        if (heading.trimmed().startsWith(u"Output")) {
+            scene.output = rect;
+        } else if (heading.contains(u"role xdg_toplevel") && heading.contains(u"'Digitry'")) {
+            scene.window = rect;
+        } else if (heading.contains(u"role xdg_popup")) {
+            scene.popup = rect;
+        }
+    }
+    return scene;
+}
+
 } // namespace
 
 class SolutionListTest : public FormTest {
@@ -69,6 +116,7 @@ private slots:
     void longLinesScrollAcrossToTheirEnd();
     void toolTipWholeWhereItFits_data();
     void toolTipWholeWhereItFits();
+    void toolTipOnTheOutputWhereTheCompositorPlacesWindows();
     void newListStartsAtItsLeftEdge();
     void copyAndCopyAll();
     void menuOffers_data();
@@ -242,6 +290,56 @@ void SolutionListTest::toolTipWholeWhereItFits() {
     QVERIFY(tip.endsWith(line.right(2)));
     QVERIFY2(metrics.horizontalAdvance(tip) <= room,
              qPrintable(QStringLiteral("%1 pixels").arg(metrics.horizontalAdvance(tip))));
+}
+
+// On Wayland the compositor places the window, and Qt, which does not learn where, keeps a
+// tooltip inside the output as if the window were in the output's corner: weston 10 shows it
+// where it is asked to, past the output's edge by as much as the window is from that corner.
+// The tooltip of a long line, as weston shows it, lies inside the window, the one rectangle
+// known to be on the output wherever weston put it (at random), and so inside the output. Run
+// on a weston of its own by tests/e2e/tooltip_on_weston.sh.
+void SolutionListTest::toolTipOnTheOutputWhereTheCompositorPlacesWindows() {
+    if (!QGuiApplication::platformName().startsWith(u"wayland")) {
+        QSKIP("for a Wayland compositor with weston-debug: tests/e2e/tooltip_on_weston.sh");
+    }
+    form_ = shownForm();
+    QVERIFY(form_ != nullptr);
+    form_->TargetEdt->setText(QString(300, u' ') + QStringLiteral("10"));
+    form_->CalcBtn->click();
+    QListWidget* list = form_->SolutionBox;
+    QVERIFY(list->count() > 1);
+    const auto shown = [](const QRect& rect) {
+        return QStringLiteral("(%1, %2) to (%3, %4)")
+            .arg(rect.left())
+            .arg(rect.top())
+            .arg(rect.right())
+            .arg(rect.bottom());
+    };
+    // Over the lowest line the list shows, where a tooltip below it comes nearest the window's
+    // bottom, and then over the first, where the tooltip shown takes another line.
+    const QModelIndex lowest = list->indexAt(QPoint(4, list->viewport()->height() - 4));
+    QVERIFY(lowest.isValid() && lowest.row() > 0);
+    for (const QModelIndex& index : {lowest, list->model()->index(0, 0)}) {
+        const QPoint at(list->viewport()->width() / 2, list->visualRect(index).center().y());
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &help);
+        QTRY_VERIFY(shownToolTip() != nullptr);
+        QWidget* tip = shownToolTip();
+        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        // Where the program put it, from the window's corner, as the compositor shows it.
+        const QPoint placed = tip->pos() - form_->frameGeometry().topLeft();
+        std::optional<WestonScene> scene;
+        QTRY_VERIFY2(
+            (scene = westonScene()).has_value() &&
+                scene->popup.topLeft() - scene->window.topLeft() == placed,
+            qPrintable(
+                QStringLiteral("line %1: the tooltip is not where it was put").arg(index.row())));
+        QVERIFY2(
+            scene->window.contains(scene->popup) && scene->output.contains(scene->popup),
+            qPrintable(QStringLiteral("line %1: the tooltip %2, the window %3, the output %4")
+                           .arg(index.row())
+                           .arg(shown(scene->popup), shown(scene->window), shown(scene->output))));
+    }
 }
 
 // Scrolled across to the end of one press's long lines, the next press's list starts at the
