@@ -4,6 +4,7 @@
 // non-blocking descriptor).
 #include "named_case.h"
 #include "run_program.h"
+#include "skip_or_fail.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST_P(OutputOn, TerminalGetsEachLineByItselfAndPipeGetsBlocks) {
     EXPECT_EQ(lines, reader.lines);
     EXPECT_EQ(out.size(), reader.bytes);
     if (writes < 0) {
-        GTEST_SKIP() << "this kernel does not count write calls in /proc/PID/io";
+        DIGITRY_GTEST_SKIP_OR_FAIL("this kernel does not count write calls in /proc/PID/io");
     }
     // A few writes may be the run-time library's own (a sanitizer's, say).
     constexpr std::size_t kOtherWrites = 10;

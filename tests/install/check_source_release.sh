@@ -6,15 +6,15 @@
 # another version. Files libFuzzer leaves behind are ignored in every folder, so they cannot be
 # committed by mistake.
 #   check_source_release.sh SOURCE_ROOT WORK_DIR DIGITRY_SOLVE
-# Exits 77 (skipped) outside a git checkout: a source release is made from one.
+# Exits 77 (skipped; a failure where nothing may be missing, skip_or_fail.sh) outside a git
+# checkout: a source release is made from one.
 set -euo pipefail
 root=$1 work=$2 solve=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$root/scripts/release-facts.sh"
-if ! is_git_checkout "$root"; then
-    echo "SKIP: $root is not a git checkout (an unpacked source release?); releases are made from one"
-    exit 77
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../skip_or_fail.sh"
+is_git_checkout "$root" ||
+    skip_or_fail "$root is not a git checkout (an unpacked source release?); releases are made from one"
 rm -rf "$work"
 mkdir -p "$work"
 # Nothing of the user's git set-up, such as a signing key, reaches the runs below.

@@ -3,6 +3,7 @@
 // and the help text standing out from them. Run once as the platform gives and once under
 // qt6ct with a dark colour scheme and under GTK's dark theme (tests/CMakeLists.txt).
 #include "form_fixture.h"
+#include "skip_or_fail.h"
 
 #include <QApplication>
 #include <QImage>
@@ -75,7 +76,7 @@ void FormColoursTest::ownColoursUnderStyle() {
     QFETCH(QString, style);
     if (!style.isEmpty()) {
         if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive)) {
-            QSKIP("the style is not installed here");
+            DIGITRY_QSKIP_OR_FAIL(QStringLiteral("the style %1 is not installed here").arg(style));
         }
         QApplication::setStyle(style);
     }

@@ -6,6 +6,7 @@
 // compositor a headless weston of the test's own, on the default socket of a private runtime
 // folder.
 #include "digitry/version.h"
+#include "skip_or_fail.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,7 +225,7 @@ void ProgramStartTest::ownOptionsOnAFullDevice() {
     QFETCH(QString, option);
     QFETCH(QString, what);
     if (!QFile::exists(QStringLiteral("/dev/full"))) {
-        QSKIP("no /dev/full here");
+        DIGITRY_QSKIP_OR_FAIL(QStringLiteral("no /dev/full here"));
     }
     QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -340,7 +341,8 @@ void ProgramStartTest::noWindowPossible() {
     QFETCH(QString, reason);
     const QString hiding = withoutWaylandPlugins ? hidingPlace() : QString();
     if (withoutWaylandPlugins && hiding.isEmpty()) {
-        QSKIP("no mount namespace here to hide the Wayland plugins in");
+        DIGITRY_QSKIP_OR_FAIL(
+            QStringLiteral("no mount namespace here to hide the Wayland plugins in"));
     }
     const Run run = runDigitry(arguments, settings(environment), 10, hiding);
     QVERIFY2(!run.crashed, qPrintable(run.err)); // Qt's abort is a crash
@@ -398,7 +400,8 @@ void ProgramStartTest::opensWhereQtCan() {
     QFETCH(QString, opensOn);
     const QString hiding = withoutWaylandPlugins ? hidingPlace() : QString();
     if (withoutWaylandPlugins && hiding.isEmpty()) {
-        QSKIP("no mount namespace here to hide the Wayland plugins in");
+        DIGITRY_QSKIP_OR_FAIL(
+            QStringLiteral("no mount namespace here to hide the Wayland plugins in"));
     }
     QProcessEnvironment settings = this->settings(environment);
     settings.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
