@@ -127,6 +127,10 @@ private:
 };
 
 void ProgramStartTest::initTestCase() {
+    if (!qEnvironmentVariableIsSet("DISPLAY")) {
+        DIGITRY_QSKIP_OR_FAIL(
+            QStringLiteral("needs an X server (run under tests/e2e/on_x_server.sh)"));
+    }
     QVERIFY(folders_.isValid());
     compositorRuntime_ = folders_.filePath(QStringLiteral("compositor"));
     emptyRuntime_ = folders_.filePath(QStringLiteral("empty"));
@@ -298,14 +302,16 @@ void ProgramStartTest::noWindowPossible_data() {
     row("-platform xcb, no display", {platform, QStringLiteral("xcb")}, {}, "DISPLAY is not set");
     row("no server on the display", {}, {QStringLiteral("DISPLAY=:7391")}, "cannot be reached");
     row("a display name that means nothing", {}, {QStringLiteral("DISPLAY=nonsense")}, "display");
+    row("DISPLAY set but empty", {}, {QStringLiteral("DISPLAY=")},
+        "no display (DISPLAY is set but empty)");
     // The test server (tests/e2e/on_x_server.sh) wants the cookie in its XAUTHORITY; without it the
     // server refuses.
-    if (qEnvironmentVariableIsSet("DISPLAY")) {
-        row("a server that refuses", {},
-            {QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY"),
-             QStringLiteral("XAUTHORITY=/nonexistent")},
-            "refused");
-    }
+    const QString display = QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY");
+    row("a server that refuses", {}, {display, QStringLiteral("XAUTHORITY=/nonexistent")},
+        "refused");
+    // The server opens the display whatever screen it names; Qt then aborts on the screen.
+    row("a screen the server does not have", {}, {display + QStringLiteral(".9")},
+        "has no screen 9");
     row("WAYLAND_DISPLAY names no compositor, no DISPLAY", {},
         {QStringLiteral("WAYLAND_DISPLAY=nonesuch")},
         "no Wayland compositor answers on 'nonesuch' (No such file or directory), and no display "
@@ -381,13 +387,11 @@ void ProgramStartTest::opensWhereQtCan_data() {
         {compositor, QStringLiteral("QT_QPA_PLATFORM=xcb")}, "wayland");
     row("the session's socket in WAYLAND_DISPLAY as a path", {},
         {QStringLiteral("WAYLAND_DISPLAY=@compositor/wayland-0")}, "wayland");
-    if (qEnvironmentVariableIsSet("DISPLAY")) {
-        const QString display = QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY");
-        row("WAYLAND_DISPLAY names no compositor, X works", {},
-            {display, QStringLiteral("WAYLAND_DISPLAY=nonesuch")}, "xcb");
-        row("without qt6-wayland in a Wayland session, X works", {},
-            {display, compositor, QStringLiteral("WAYLAND_DISPLAY=wayland-0")}, "xcb", true);
-    }
+    const QString display = QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY");
+    row("WAYLAND_DISPLAY names no compositor, X works", {},
+        {display, QStringLiteral("WAYLAND_DISPLAY=nonesuch")}, "xcb");
+    row("without qt6-wayland in a Wayland session, X works", {},
+        {display, compositor, QStringLiteral("WAYLAND_DISPLAY=wayland-0")}, "xcb", true);
 }
 
 // The platform Qt picks opens the window: seen on the Wayland connection (WAYLAND_DEBUG logs
