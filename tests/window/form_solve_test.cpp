@@ -167,6 +167,10 @@ void FormSolveTest::badPastedText_data() {
     QTest::newRow("unbroken target wider than the box")
         << "TargetEdt" << QString(300, u'7') << "'7777"
         << "777' is not a valid integer value." << true;
+    // Words that each fit a line, the message well over the most a box shows: shortened to it.
+    QTest::newRow("a message of about 1000 characters in short words")
+        << "TargetEdt" << QStringLiteral("7 ").repeated(500) << "'7 7 7 "
+        << "7 7 ' is not a valid integer value." << true;
     QTest::newRow("page of digits as digits")
         << "SourceEdt" << page << "At most 14 source digits can be searched."
         << "At most 14 source digits can be searched." << false;
