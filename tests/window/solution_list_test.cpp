@@ -84,6 +84,11 @@ class SolutionListTest : public FormTest {
 protected:
     void putBack() override;
 
+private:
+    // The form shown, with the list of Solve's lines for the target and digits; nullptr where
+    // the form did not show.
+    QListWidget* solved(const QString& target, const QString& digits);
+
 private slots:
     void rowsArePaintedWithTheirText();
     void rowsScaleWithTheLayout_data();
@@ -107,6 +112,17 @@ void SolutionListTest::putBack() {
     QToolTip::hideText();
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setPalette(QPalette());
+}
+
+QListWidget* SolutionListTest::solved(const QString& target, const QString& digits) {
+    form_ = shownForm();
+    if (form_ == nullptr) {
+        return nullptr;
+    }
+    form_->TargetEdt->setText(target);
+    form_->SourceEdt->setText(digits);
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    return form_->SolutionBox;
 }
 
 void SolutionListTest::rowsArePaintedWithTheirText() {
@@ -175,13 +191,8 @@ void SolutionListTest::longLinesScrollAcrossToTheirEnd_data() {
 void SolutionListTest::longLinesScrollAcrossToTheirEnd() {
     QFETCH(QString, target);
     QFETCH(QString, digits);
-    form_ = shownForm();
-    QVERIFY(form_ != nullptr);
-    form_->TargetEdt->setText(target);
-    form_->SourceEdt->setText(digits);
-    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
-    QListWidget* list = form_->SolutionBox;
-    QVERIFY(list->count() > 1);
+    QListWidget* list = solved(target, digits);
+    QVERIFY(list != nullptr && list->count() > 1);
     const QFontMetrics metrics(list->font());
     int widestRow = 0;
     int widest = 0;
@@ -251,13 +262,8 @@ void SolutionListTest::longLinesPaintedAsQtPaintsThemWhole_data() {
 void SolutionListTest::longLinesPaintedAsQtPaintsThemWhole() {
     QFETCH(QString, target);
     QFETCH(QString, digits);
-    form_ = shownForm();
-    QVERIFY(form_ != nullptr);
-    form_->TargetEdt->setText(target);
-    form_->SourceEdt->setText(digits);
-    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
-    QListWidget* list = form_->SolutionBox;
-    QVERIFY(list->count() > 1);
+    QListWidget* list = solved(target, digits);
+    QVERIFY(list != nullptr && list->count() > 1);
     QListWidgetItem* item = list->item(0);
     QVERIFY(item->text().size() > 600);
 
