@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # A smaller font set of this folder is what it says, read from the disk, not only from
 # fontconfig: each file name it accepts (its <acceptfont> globs) matches font files in the
-# system's font folders, fontconfig given the set lists exactly those files, and among them are
-# the families the window's tests of the set need. A set whose fonts are not installed skips
+# system's font folders, fontconfig in the environment the window's tests of the set run in
+# lists exactly those files (where it cannot read the set, it takes every font installed), and
+# among them are the families those tests need. A set whose fonts are not installed skips
 # (skip_or_fail.sh).
-#   font_set_test.sh SET_FILE FAMILY[,FAMILY...]
+#   FONTCONFIG_FILE=SET_FILE FONTCONFIG_PATH=FOLDER DIGITRY_TEST_FONTS=FAMILY[,FAMILY...] font_set_test.sh
 set -euo pipefail
-set_file=$1 families=$2
+set_file=$FONTCONFIG_FILE families=$DIGITRY_TEST_FONTS
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../../skip_or_fail.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -36,16 +37,14 @@ done
 [ ${#missing[@]} -eq 0 ] || skip_or_fail "no font file matches ${missing[*]} of $(basename "$set_file")"
 sort -u "$work/accepted" -o "$work/accepted"
 
-FONTCONFIG_FILE=$set_file FONTCONFIG_PATH=$(dirname "$set_file") \
-    fc-list --format '%{file}\n' | sort -u >"$work/listed"
+fc-list --format '%{file}\n' 2>&1 | sort -u >"$work/listed"
 if ! diff -u "$work/accepted" "$work/listed" >"$work/difference"; then
     sed 's/^/  /' "$work/difference" >&2
     fail "fontconfig given $(basename "$set_file") lists other files (+) than those it accepts on the disk (-)"
 fi
 IFS=, read -r -a wanted <<<"$families"
 for family in "${wanted[@]}"; do
-    FONTCONFIG_FILE=$set_file FONTCONFIG_PATH=$(dirname "$set_file") \
-        fc-list --format '%{family}\n' | tr ',' '\n' | grep -qxF "$family" ||
+    fc-list --format '%{family}\n' | tr ',' '\n' | grep -qxF "$family" ||
         fail "$(basename "$set_file") has no face of $family"
 done
 echo "PASS: $(basename "$set_file"): $(wc -l <"$work/accepted") files, ${families}"
