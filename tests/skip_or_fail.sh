@@ -7,10 +7,21 @@
 # is a failure that names what is missing.
 # shellcheck shell=bash
 skip_or_fail() {
+    fail_where_nothing_may_be_missing "$@"
+    echo "SKIP: $*"
+    exit 77
+}
+
+# leave_out WHY: leaves out the part of a test that needs WHY, saying so, where skip_or_fail
+# would skip; where nothing may be missing it fails, as skip_or_fail does.
+leave_out() {
+    fail_where_nothing_may_be_missing "$@"
+    echo "left out: $*"
+}
+
+fail_where_nothing_may_be_missing() {
     if [ -n "${DIGITRY_EVERYTHING_INSTALLED:-}" ]; then
         echo "FAIL: $* (DIGITRY_EVERYTHING_INSTALLED is set: nothing may be missing here)" >&2
         exit 1
     fi
-    echo "SKIP: $*"
-    exit 77
 }

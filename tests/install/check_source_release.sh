@@ -79,7 +79,7 @@ if command -v gpg >/dev/null; then
         fail "scripts/release with a key: $(cat "$work/release.log")"
     gpg --batch --verify "$signed.asc" "$signed" 2>&1 || fail "the signature does not verify"
 else
-    echo "gpg is not installed: the signature is not checked"
+    leave_out "gpg is not installed: the signature is not checked"
 fi
 
 files=$(tar -tzf "$first")
