@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
@@ -56,12 +57,20 @@ template <typename Attempt> std::string standardErrorOf(Attempt attempt) {
 }
 
 std::optional<std::string> whyNoXServer(const char* display) {
-    if (display == nullptr || *display == '\0') {
+    // An empty name would be no name to libxcb, which then opens the display of this process's
+    // own DISPLAY, not necessarily the one asked about; to Qt it is no display.
+    if (display == nullptr) {
         return "no display (DISPLAY is not set)";
     }
+    if (*display == '\0') {
+        return "no display (DISPLAY is set but empty)";
+    }
     int error = 0;
+    int screen = 0;
     const std::string said = standardErrorOf([&] {
-        xcb_connection_t* connection = xcb_connect(display, nullptr);
+        // Asked for the screen, libxcb also checks that the server has it; otherwise it opens
+        // the display whatever screen it names, and Qt then aborts on a screen that is not there.
+        xcb_connection_t* connection = xcb_connect(display, &screen);
         error = xcb_connection_has_error(connection);
         xcb_disconnect(connection);
     });
@@ -69,7 +78,10 @@ std::optional<std::string> whyNoXServer(const char* display) {
         return std::nullopt;
     }
     const std::string shown = display; // quoted as given: the caller makes the line safe to show
-    if (error == XCB_CONN_CLOSED_PARSE_ERR || error == XCB_CONN_CLOSED_INVALID_SCREEN) {
+    if (error == XCB_CONN_CLOSED_INVALID_SCREEN) {
+        return "the X server of display '" + shown + "' has no screen " + std::to_string(screen);
+    }
+    if (error == XCB_CONN_CLOSED_PARSE_ERR) {
         return "the display '" + shown + "' is not one this machine can open";
     }
     if (!said.empty()) {

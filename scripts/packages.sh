@@ -14,8 +14,9 @@ window_packages=("${window_build_packages[@]}" fonts-dejavu-core fonts-dejavu-ex
 # openbox and x11-utils: the window framed as on a desktop, read from outside; fonts-urw-base35:
 # Nimbus Sans Narrow for the window's smaller font sets; weston: a headless Wayland compositor;
 # adwaita-qt6, qt6ct and qt6-gtk-platformtheme: the styles, colour scheme and GTK theme the form
-# keeps its colours under.
-test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick openbox x11-utils weston fonts-urw-base35 adwaita-qt6 qt6ct qt6-gtk-platformtheme python3 desktop-file-utils appstream dpkg-dev groff-base file lintian git devscripts zsh fish bash-completion)
+# keeps its colours under; tzdata: the time zones far from UTC that release dates are tested in;
+# gnupg: the source release's signature.
+test_packages=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick openbox x11-utils weston fonts-urw-base35 adwaita-qt6 qt6ct qt6-gtk-platformtheme python3 desktop-file-utils appstream dpkg-dev groff-base file lintian git devscripts zsh fish bash-completion tzdata gnupg)
 bench_packages=(libbenchmark-dev)
 screenshot_packages=(xvfb xauth xdotool imagemagick openbox x11-utils)
 package_packages=(dpkg-dev file lintian)

@@ -119,8 +119,10 @@ private:
 // learns which part of the output is free of panels: Qt reports the whole output as available,
 // and tells no bounds of a window. A window that fits the output with room for a panel keeps
 // its size; one that does not is maximised, for the compositor to size it to the free part it
-// alone knows, where it scrolls. Looked at once, when the window is first shown, the first
-// moment its decoration's margins are known.
+// alone knows, where it scrolls. Looked at once, as the window is first shown to the window
+// system (ShowToParent, which follows Show): Qt's Wayland client makes the decoration only as it
+// makes the window visible, so at Show its margins are still none, and a window that fits the
+// output without its title bar but not with it and the panel would be left under the panel.
 class FitWhereCompositorPlaces final : public QObject {
 public:
     explicit FitWhereCompositorPlaces(QWidget& window)
@@ -131,7 +133,7 @@ public:
 
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
+        if (event->type() == QEvent::ShowToParent) {
             window_.removeEventFilter(this);
             const QScreen* screen = window_.screen();
             const QSize frame = window_.size().grownBy(frameMargins(window_));

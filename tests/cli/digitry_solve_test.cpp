@@ -154,6 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                 .arguments = {"--values", "123"},
                 .out = "-22 1\n-5 1\n-4 1\n-1 1\n0 1\n2 1\n4 1\n5 1\n6 2\n7 1\n9 1\n15 1\n"
                        "23 1\n24 1\n36 1\n123 1\n"},
+        // From -1 to 2 past zero: 1-2, 1*2, 1+2 and 12 (1/2 is not exact).
+        RunCase{.name = "ValuesAcrossZero",
+                .arguments = {"--values", "12"},
+                .out = "-1 1\n2 1\n3 1\n12 1\n"},
         RunCase{.name = "ValuesOfOneDigit", .arguments = {"5", "--values"}, .out = "5 1\n"},
         RunCase{
             .name = "ValuesAfterDoubleDash", .arguments = {"--values", "--", "00"}, .out = "0 5\n"},

@@ -4,6 +4,7 @@
 // non-blocking descriptor).
 #include "named_case.h"
 #include "run_program.h"
+#include "skip_or_fail.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST_P(OutputOn, TerminalGetsEachLineByItselfAndPipeGetsBlocks) {
     EXPECT_EQ(lines, reader.lines);
     EXPECT_EQ(out.size(), reader.bytes);
     if (writes < 0) {
-        GTEST_SKIP() << "this kernel does not count write calls in /proc/PID/io";
+        DIGITRY_GTEST_SKIP_OR_FAIL("this kernel does not count write calls in /proc/PID/io");
     }
     // A few writes may be the run-time library's own (a sanitizer's, say).
     constexpr std::size_t kOtherWrites = 10;
@@ -317,10 +318,22 @@ TEST_P(OutputToANonBlocking, ReaderGetsEveryByte) {
         // Slower than the writer, so that it finds the pipe or terminal full again and again.
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
+    const long writes = writeCallsOf(pid);
     EXPECT_EQ(testing::waitForExit(pid), 0);
     EXPECT_EQ(errors.text(), "");
     ASSERT_EQ(received.size(), expected.size());
     EXPECT_TRUE(received == expected);
+    if (writes < 0) {
+        DIGITRY_GTEST_SKIP_OR_FAIL("this kernel does not count write calls in /proc/PID/io");
+    }
+    // Waiting for room, the writer is refused once for each time the pipe is full and then
+    // writes at least the page the reader freed: about two calls a page. One that tries again
+    // at once is refused a thousand times as often while the reader dawdles. (A terminal takes
+    // a line per write, and has no page to count by.)
+    if (!onTerminal) {
+        const auto pages = static_cast<long>(expected.size() / 4096);
+        EXPECT_LE(writes, 4 * pages + 100) << "write calls for " << pages << " pages";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -108,6 +108,36 @@ TEST(ValueLines, StepsOfEveryLengthOnBothSides) {
     }
 }
 
+// A step from below zero to above it, not through zero itself: of every length, split every way
+// at its ends and middle. The digits of the last value count its magnitude down on one side of
+// zero, and none of them are the next value's on the other.
+TEST(ValueLines, StepsAcrossZeroOfEverySize) {
+    std::vector<std::int64_t> steps;
+    for (std::int64_t step = 2; step <= 30; ++step) {
+        steps.push_back(step);
+    }
+    for (const std::int64_t step : {99, 100, 101, 999, 1000, 1001, 9998, 9999, 10000, 10001, 10002,
+                                    123457, 99999999, 100000000, 100000001, 2147483647}) {
+        steps.push_back(step);
+    }
+    for (const std::int64_t step : steps) {
+        for (const std::int64_t below :
+             {std::int64_t{1}, std::int64_t{2}, step / 2, step - 2, step - 1}) {
+            if (below < 1 || below >= step) {
+                continue;
+            }
+            // The values around the step too, so that it is taken from a value reached by a
+            // short step of its own, and followed by one.
+            const std::vector<ReachedValue> all =
+                reached({-below - 1, -below, step - below, step - below + 1});
+            EXPECT_EQ(writtenLines(all, 4096), expectedLines(all))
+                << "from " << -below << " to " << step - below;
+        }
+    }
+    const std::vector<ReachedValue> ends = reached({kMin, kMin + 1, kMax - 1, kMax});
+    EXPECT_EQ(writtenLines(ends, 4096), expectedLines(ends));
+}
+
 TEST(ValueLines, UnevenStepsThroughTheWholeRange) {
     std::set<std::int64_t> values;
     std::uint64_t state = 12345;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The error report on X belongs to the form, read from outside: with a window manager framing
 # both, the box is transient for the form (WM_TRANSIENT_FOR) and its frame is centred over the
-# form's frame. Run under with_window_manager.sh.
+# form's frame; once framed it is the user's to move, and stays where it is moved. Run under
+# with_window_manager.sh.
 #   box_over_form_on_x_server.sh PATH_TO_DIGITRY
 set -euo pipefail
 program=$1
@@ -37,4 +38,14 @@ dx=$(((bl + br) - (fl + fr))) dy=$(((bt + bb) - (ft + fb)))
 if [ "${dx#-}" -gt 4 ] || [ "${dy#-}" -gt 4 ]; then
     fail "the box ($bl,$bt to $br,$bb) is not centred over the form ($fl,$ft to $fr,$fb)"
 fi
-echo "PASS: the box is transient for the form and centred over it"
+
+# Moved as the window manager moves a window the user drags, the box stays there: the program
+# places it only until its frame is known.
+xdotool windowmove "$box" 20 30
+read -r ml mt _ <<<"$(settled_frame "$box")"
+# The frame's corner there, or the window's, a border and a title bar from it.
+dx=$((ml - 20)) dy=$((mt - 30))
+if [ "${dx#-}" -gt 8 ] || [ "${dy#-}" -gt 40 ]; then
+    fail "the box, moved to 20,30, lies at $ml,$mt (centred, it was at $bl,$bt)"
+fi
+echo "PASS: the box is transient for the form, centred over it, and stays where it is moved"

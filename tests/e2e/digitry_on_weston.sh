@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The real program in a Wayland session: on a headless weston of its own (weston_session.sh)
-# with an output of the given size and scale,
-# digitry opens natively as org.example.Digitry, draws its window at the output's scale in its
+# with an output of the given size and scale, on Qt's platform PLATFORM (as Qt picks one for a
+# Wayland session where none is given), digitry opens natively as org.example.Digitry, draws its window at the output's scale in its
 # own colours, fits between the panel and the output's bottom edge, and says nothing on
 # standard error. What the client asks and is told is read from its protocol log
 # (WAYLAND_DEBUG), what the output shows from weston-screenshooter's picture.
-#   digitry_on_weston.sh PATH_TO_DIGITRY WIDTHxHEIGHT SCALE
+#   digitry_on_weston.sh PATH_TO_DIGITRY WIDTHxHEIGHT SCALE [PLATFORM]
 set -euo pipefail
 program=$1 screen=$2 scale=$3
+platform=()
+[ -z "${4:-}" ] || platform=(-platform "$4")
 width=${screen%x*} height=${screen#*x}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -16,7 +18,7 @@ source "$here/weston_session.sh" "$width" "$height" "$scale"
 
 log=$work/client.log
 env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
-    XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$program" 2>"$log" &
+    XDG_SESSION_TYPE=wayland WAYLAND_DEBUG=client "$program" "${platform[@]}" 2>"$log" &
 client=$!
 
 # Mapped: the surface given a buffer after the compositor's first configure was acknowledged.
@@ -57,4 +59,4 @@ said=$(grep -v '^\[ *[0-9.]*\] ' "$log" || true)
 if [ -n "${DIGITRY_KEEP_PICTURE:-}" ]; then
     cp "$work/picture.png" "$DIGITRY_KEEP_PICTURE"
 fi
-echo "PASS: on ${width}x$height at scale $scale, ${geometry_width}x$geometry_height, $cyan cyan pixels"
+echo "PASS: on ${width}x$height at scale $scale${4:+ on $4}, ${geometry_width}x$geometry_height, $cyan cyan pixels"

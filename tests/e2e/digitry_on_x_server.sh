@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end on a real X server: the installed-style binary starts, shows a window titled
-# "Digitry", solves when Solve is pressed from the keyboard, and quits cleanly when its window
-# is closed.
+# "Digitry" whose class (WM_CLASS) is the one the desktop entry names, so that a dock matches the
+# window to the entry and its icon, solves when Solve is pressed from the keyboard, and quits
+# cleanly when its window is closed.
 #   digitry_on_x_server.sh PATH_TO_DIGITRY
 set -euo pipefail
 program=$1
@@ -23,6 +24,12 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 window=$(wait_for_window Digitry) || fail "no window titled Digitry appeared"
 [ "$(xdotool getwindowname "$window")" = "Digitry" ] || fail "wrong window title"
+# WM_CLASS(STRING) = "instance", "class"
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+entry=$(sed -n 's/^StartupWMClass=//p' "$here/../../data/org.example.Digitry.desktop")
+[ -n "$entry" ] || fail "the desktop entry names no StartupWMClass"
+[ "$class" = "$entry" ] ||
+    fail "the window's class is '$class' ($(xprop -id "$window" WM_CLASS)), the desktop entry's StartupWMClass '$entry'"
 
 # Focus starts in the help text; Tab reaches Solve, Space presses it. Each key is waited for
 # by what it changes on the screen, so that the picture before Solve has Solve's focus in it.

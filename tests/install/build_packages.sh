@@ -7,11 +7,13 @@
 # from its files shows.
 #   build_packages.sh SOURCE_ROOT WORK_DIR [BUILD_DIR]
 # BUILD_DIR, the build folder of these tests, is left out of the copies. Leaves WORK_DIR/first.deb
-# and WORK_DIR/second.deb; or, where a tool is missing, exits 77 (skipped) and leaves the reason
-# in WORK_DIR/skipped for the tests that check the packages.
+# and WORK_DIR/second.deb; or, where a tool is missing, exits 77 (skipped; a failure where
+# nothing may be missing, skip_or_fail.sh) and leaves the reason in WORK_DIR/skipped for the
+# tests that check the packages.
 set -euo pipefail
 root=$1 work=$2 build=${3:-}
 source "$root/scripts/release-facts.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../skip_or_fail.sh"
 # Copies of a read-only tree are made writable, so that they build and can be removed.
 remove() { [ ! -e "$1" ] || { chmod -R u+w "$1" && rm -rf "$1"; }; }
 remove "$work"
@@ -22,8 +24,8 @@ for tool in cmake ninja g++ cpack dpkg-deb dpkg-shlibdeps dpkg-buildflags lintia
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIP: the Debian package needs ${missing[*]}" | tee "$work/skipped"
-    exit 77
+    echo "the Debian package needs ${missing[*]}" >"$work/skipped"
+    skip_or_fail "$(cat "$work/skipped")"
 fi
 
 # Both copies are dated as the sources are (the last commit, or the release date).

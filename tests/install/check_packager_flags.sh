@@ -5,16 +5,15 @@
 # Debian's flags, a DEB_BUILD_MAINT_OPTIONS of the environment overrules the project's
 # hardening=+all. Configuring is enough: the commands show the order.
 #   check_packager_flags.sh SOURCE_ROOT WORK_DIR debian|standard
-# Exits 77 (skipped) for "debian" where dpkg-buildflags is missing.
+# Exits 77 (skipped; a failure where nothing may be missing, skip_or_fail.sh) for "debian"
+# where dpkg-buildflags is missing.
 set -euo pipefail
 root=$1 work=$2 flags=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../skip_or_fail.sh"
 case $flags in
 debian)
-    if ! command -v dpkg-buildflags >/dev/null; then
-        echo "SKIP: dpkg-buildflags (dpkg-dev) is not installed"
-        exit 77
-    fi
+    command -v dpkg-buildflags >/dev/null || skip_or_fail "dpkg-buildflags (dpkg-dev) is not installed"
     debian_flags=ON
     ;;
 standard) debian_flags=OFF ;;

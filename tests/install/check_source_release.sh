@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# The source release as scripts/release makes it, from a clone of the sources with the release
-# tag made there: named after the version the programs report, the same bytes twice, its
-# SHA-256 sum beside it, signed where a key is configured (and gpg is there), no fuzzer outputs
-# in it, and a tree that configures without git. It refuses a tag that is not annotated or names
-# another version. Files libFuzzer leaves behind are ignored in every folder, so they cannot be
-# committed by mistake.
+# The source release as scripts/release makes it, from a repository of the work tree as it is
+# (the files git tracks or would, copied as build_packages.sh copies them, and committed), with
+# the release tag made there: named after the version the programs report, the same bytes
+# twice, its SHA-256 sum beside it, signed where a key is configured (and gpg is there), no
+# fuzzer outputs in it, and a tree that configures without git. It refuses a tag that is not
+# annotated, names another version, or whose NEWS has no entry of the version with its date.
+# Files libFuzzer leaves behind are ignored in every folder, so they cannot be committed by
+# mistake. (A clone would test the last commit's scripts/release, not the one being changed.)
 #   check_source_release.sh SOURCE_ROOT WORK_DIR DIGITRY_SOLVE
-# Exits 77 (skipped) outside a git checkout: a source release is made from one.
+# Exits 77 (skipped; a failure where nothing may be missing, skip_or_fail.sh) outside a git
+# checkout: a source release is made from one.
 set -euo pipefail
 root=$1 work=$2 solve=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$root/scripts/release-facts.sh"
-if ! is_git_checkout "$root"; then
-    echo "SKIP: $root is not a git checkout (an unpacked source release?); releases are made from one"
-    exit 77
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../skip_or_fail.sh"
+is_git_checkout "$root" ||
+    skip_or_fail "$root is not a git checkout (an unpacked source release?); releases are made from one"
 rm -rf "$work"
 mkdir -p "$work"
 # Nothing of the user's git set-up, such as a signing key, reaches the runs below.
@@ -30,8 +32,13 @@ done
 
 version=$("$solve" --version | grep -oE '[0-9]+\.[0-9]+\.[0-9]+' | head -1)
 clone=$work/clone
-git clone -q "$root" "$clone"
-tag() { git -C "$clone" -c user.name=Test -c user.email=test@example.org tag -f "$@" >/dev/null; }
+mkdir -p "$clone"
+(cd "$root" && git ls-files -co --exclude-standard -z | tar --null -T - -c) | tar -x -C "$clone"
+as_tester=(-c user.name=Test -c user.email=test@example.org)
+commit() { git -C "$clone" add -A && git -C "$clone" "${as_tester[@]}" commit -qm "$1"; }
+git -C "$clone" init -q
+commit "The work tree"
+tag() { git -C "$clone" "${as_tester[@]}" tag -f "$@" >/dev/null; }
 release() { "$clone/scripts/release" "$@" 2>"$work/release.log"; }
 
 tag v0.0.1
@@ -41,6 +48,17 @@ tag -a -m "Digitry 0.0.1" v0.0.1
 if release v0.0.1 "$work/refused"; then fail "a tag of another version than CMakeLists.txt's is released"; fi
 grep -q 'names another version' "$work/release.log" ||
     fail "refused without saying why: $(cat "$work/release.log")"
+
+# NEWS of the tagged commit with the version's entry, but of another date than CMakeLists.txt's.
+sed -i "s/^Digitry $version ([0-9-]*)\$/Digitry $version (2001-02-03)/" "$clone/NEWS"
+grep -qx "Digitry $version (2001-02-03)" "$clone/NEWS" || fail "NEWS has no entry of $version"
+commit "NEWS of another date"
+tag -a -m "Digitry $version" "v$version"
+if release "v$version" "$work/refused"; then fail "a tag whose NEWS dates the version otherwise is released"; fi
+grep -q "NEWS of v$version has no entry 'Digitry $version (" "$work/release.log" ||
+    fail "refused without saying why: $(cat "$work/release.log")"
+git -C "$clone" checkout -q HEAD~1 -- NEWS
+commit "NEWS as it was"
 
 tag -a -m "Digitry $version" "v$version"
 first=$(release "v$version" "$work/first") || fail "scripts/release: $(cat "$work/release.log")"
@@ -61,7 +79,7 @@ if command -v gpg >/dev/null; then
         fail "scripts/release with a key: $(cat "$work/release.log")"
     gpg --batch --verify "$signed.asc" "$signed" 2>&1 || fail "the signature does not verify"
 else
-    echo "gpg is not installed: the signature is not checked"
+    leave_out "gpg is not installed: the signature is not checked"
 fi
 
 files=$(tar -tzf "$first")

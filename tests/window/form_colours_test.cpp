@@ -4,6 +4,7 @@
 // as a plain list shows them. Run once as the platform gives and once under qt6ct with a dark
 // colour scheme and under GTK's dark theme (tests/CMakeLists.txt).
 #include "form_fixture.h"
+#include "skip_or_fail.h"
 
 #include <QApplication>
 #include <QImage>
@@ -125,7 +126,7 @@ void FormColoursTest::ownColoursUnderStyle_data() {
 void FormColoursTest::ownColoursUnderStyle() {
     QFETCH(QString, style);
     if (!useStyle(style)) {
-        QSKIP("the style is not installed here");
+        DIGITRY_QSKIP_OR_FAIL(QStringLiteral("the style %1 is not installed here").arg(style));
     }
     form_ = shownForm();
     QVERIFY(form_ != nullptr);
@@ -174,7 +175,7 @@ void FormColoursTest::listAsAPlainOneUnderStyle_data() {
 void FormColoursTest::listAsAPlainOneUnderStyle() {
     QFETCH(QString, style);
     if (!useStyle(style)) {
-        QSKIP("the style is not installed here");
+        DIGITRY_QSKIP_OR_FAIL(QStringLiteral("the style %1 is not installed here").arg(style));
     }
     form_ = shownForm();
     QVERIFY(form_ != nullptr);

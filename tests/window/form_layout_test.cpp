@@ -3,6 +3,7 @@
 // window lies on the screen.
 #include "digitry/settings.h"
 #include "form_fixture.h"
+#include "skip_or_fail.h"
 #include "window/font_substitutes.h"
 
 #include <QApplication>
@@ -279,7 +280,7 @@ void FormLayoutTest::standInFaceIsTheFirstThatFits() {
     QFETCH(QStringList, hidden);
     QFETCH(QString, family);
     if (!QFontDatabase::hasFamily(family)) {
-        QSKIP("the face is not installed here");
+        DIGITRY_QSKIP_OR_FAIL(QStringLiteral("the face %1 is not installed here").arg(family));
     }
     digitry::window::hideFontFamiliesForTesting(hidden);
     form_ = shownForm(0);

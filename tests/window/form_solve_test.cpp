@@ -3,7 +3,6 @@
 #include "form_fixture.h"
 #include "modal_box_watcher.h"
 #include "window/toolkit/application_title.h"
-#include "window/toolkit/window_placement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,10 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
 using namespace digitry::testing;
@@ -56,38 +53,8 @@ private slots:
     void errorReports();
     void badPastedText_data();
     void badPastedText();
-    void errorReportOnTheFormsScreen_data();
-    void errorReportOnTheFormsScreen();
     void manyPressesNeitherDoubleTheListNorGrowMemory();
-
-private:
-    // The box was the form's own: its parent, transient for it, and centred over it inside the
-    // form's screen where the program places windows.
-    bool belongsToForm(const SeenBox& box) const;
 };
-
-bool FormSolveTest::belongsToForm(const SeenBox& box) const {
-    const QRect form = form_->frameGeometry();
-    const QRect screen = form_->screen()->availableGeometry();
-    QRect centred(QPoint(), box.frame.size());
-    centred.moveCenter(form.center());
-    // Inside the screen, and from its top left where the box is larger.
-    centred.moveLeft(
-        std::max(screen.left(), std::min(centred.left(), screen.right() + 1 - centred.width())));
-    centred.moveTop(
-        std::max(screen.top(), std::min(centred.top(), screen.bottom() + 1 - centred.height())));
-    // Where the compositor places windows, it alone knows where they are.
-    const bool over = digitry::window::compositorPlacesWindows() ||
-                      (box.frame.topLeft() - centred.topLeft()).manhattanLength() <= 2;
-    if (box.parent != form_.get() || box.transientParent != form_->windowHandle() || !over) {
-        qWarning("box at %d,%d %dx%d, parent %p, transient for %p; the form at %d,%d %dx%d (%p)",
-                 box.frame.x(), box.frame.y(), box.frame.width(), box.frame.height(),
-                 static_cast<void*>(box.parent), static_cast<void*>(box.transientParent), form.x(),
-                 form.y(), form.width(), form.height(), static_cast<void*>(form_.get()));
-        return false;
-    }
-    return true;
-}
 
 void FormSolveTest::solveAtStartGivesTheTwentyLines() {
     form_ = shownForm();
@@ -116,7 +83,7 @@ void FormSolveTest::capShowsNoticeAndNoNoSolutionsLine() {
     QVERIFY(box.applicationModal);
     QCOMPARE(box.cursor, std::optional<Qt::CursorShape>(Qt::ArrowCursor));
     QCOMPARE(box.listCountWhileShown, 100);
-    QVERIFY(belongsToForm(box));
+    QVERIFY(belongsTo(box, *form_));
     const QStringList lines = listLines(form_->SolutionBox);
     QCOMPARE(lines.size(), 100);
     QCOMPARE(lines.last(), QStringLiteral("111/111/1-1+1 = 1"));
@@ -182,41 +149,9 @@ void FormSolveTest::errorReports() {
     QCOMPARE(watcher.seen->buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(watcher.seen->applicationModal);
     QCOMPARE(watcher.seen->cursor, std::nullopt); // the default cursor, restored before
-    QVERIFY(belongsToForm(*watcher.seen));
+    QVERIFY(belongsTo(*watcher.seen, *form_));
     QCOMPARE(listLines(form_->SolutionBox), listKept ? kStartLines : QStringList{});
     QVERIFY(form_->isVisible());
-}
-
-void FormSolveTest::errorReportOnTheFormsScreen_data() {
-    QTest::addColumn<int>("left"); // of the form, from the second screen's left edge
-    QTest::addColumn<QString>("target");
-    QTest::newRow("in the middle") << 300 << QString();
-    // Centred over the form, a box wider than the form would reach into the primary screen.
-    QTest::newRow("at the left edge, a wide box") << 0 << QString(300, u'7');
-}
-
-// On a desktop of two screens, with the form on the one that is not primary, the box is
-// centred over the form and kept on the form's screen, never taken to the primary one.
-void FormSolveTest::errorReportOnTheFormsScreen() {
-    QFETCH(int, left);
-    QFETCH(QString, target);
-    if (QGuiApplication::screens().size() < 2) {
-        QSKIP("needs a second screen (tests/window/screens/two_screens.json)");
-    }
-    const QScreen* second = QGuiApplication::screens().at(1);
-    form_ = shownForm();
-    QVERIFY(form_ != nullptr);
-    form_->move(second->geometry().topLeft() + QPoint(left, 100));
-    QTRY_COMPARE(form_->screen(), second);
-    form_->TargetEdt->setText(target);
-    ModalBoxWatcher watcher;
-    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
-    QVERIFY(watcher.seen.has_value());
-    QVERIFY(belongsToForm(*watcher.seen));
-    QVERIFY2(second->availableGeometry().contains(watcher.seen->frame),
-             qPrintable(QStringLiteral("box at %1,%2")
-                            .arg(watcher.seen->frame.x())
-                            .arg(watcher.seen->frame.y())));
 }
 
 void FormSolveTest::badPastedText_data() {
@@ -232,6 +167,10 @@ void FormSolveTest::badPastedText_data() {
     QTest::newRow("unbroken target wider than the box")
         << "TargetEdt" << QString(300, u'7') << "'7777"
         << "777' is not a valid integer value." << true;
+    // Words that each fit a line, the message well over the most a box shows: shortened to it.
+    QTest::newRow("a message of about 1000 characters in short words")
+        << "TargetEdt" << QStringLiteral("7 ").repeated(500) << "'7 7 7 "
+        << "7 7 ' is not a valid integer value." << true;
     QTest::newRow("page of digits as digits")
         << "SourceEdt" << page << "At most 14 source digits can be searched."
         << "At most 14 source digits can be searched." << false;
@@ -289,11 +228,9 @@ void FormSolveTest::manyPressesNeitherDoubleTheListNorGrowMemory() {
         QCOMPARE(form_->SolutionBox->count(), 20);
     }
     QCOMPARE(listLines(form_->SolutionBox), kStartLines);
-    if (!kFreedMemoryIsReused) {
-        QSKIP("resident size is not meaningful under AddressSanitizer");
-    }
     // 300 presses add 6000 lines in all; holding on to them would take several megabytes.
-    QVERIFY2(residentKilobytes() - before < 2048,
+    // (Under AddressSanitizer the resident size says nothing; LeakSanitizer looks instead.)
+    QVERIFY2(!kFreedMemoryIsReused || residentKilobytes() - before < 2048,
              qPrintable(QStringLiteral("grew by %1 KiB").arg(residentKilobytes() - before)));
 }
 

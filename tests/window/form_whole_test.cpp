@@ -5,6 +5,7 @@
 // DIGITRY_TEST_FONTS names, comma-separated, the families a smaller set must have: where one is
 // missing, the set is not what the test is about, and it skips.
 #include "form_fixture.h"
+#include "skip_or_fail.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -38,8 +39,12 @@ void FormWholeTest::opensWhole() {
         }
     }
     if (!missing.isEmpty()) {
-        QSKIP(qPrintable(QStringLiteral("fonts not installed: %1").arg(missing.join(u','))));
+        DIGITRY_QSKIP_OR_FAIL(QStringLiteral("fonts not installed: %1").arg(missing.join(u',')));
     }
+    // Where fontconfig cannot read the set, it takes every font installed, and the form would be
+    // measured with the desktop's faces: no smaller set has Liberation's.
+    QVERIFY2(wanted.isEmpty() || !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")),
+             "the smaller set is not in force: Liberation Sans is there");
     form_ = shownForm(0); // measured with the fonts here, as the program does
     QVERIFY(form_ != nullptr);
     const auto* scroller = form_->findChild<QScrollArea*>();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextLayout>
 
@@ -33,6 +34,29 @@ int overflow(const QString& text, const QFont& font, int width) {
 }
 
 } // namespace
+
+bool belongsTo(const SeenBox& box, const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect screen = window.screen()->availableGeometry();
+    QRect centred(QPoint(), box.frame.size());
+    centred.moveCenter(frame.center());
+    // Inside the screen, and from its top left where the box is larger.
+    centred.moveLeft(
+        std::max(screen.left(), std::min(centred.left(), screen.right() + 1 - centred.width())));
+    centred.moveTop(
+        std::max(screen.top(), std::min(centred.top(), screen.bottom() + 1 - centred.height())));
+    const bool compositorPlaces = QGuiApplication::platformName().startsWith(u"wayland");
+    const bool over =
+        compositorPlaces || (box.frame.topLeft() - centred.topLeft()).manhattanLength() <= 2;
+    if (box.parent != &window || box.transientParent != window.windowHandle() || !over) {
+        qWarning("box at %d,%d %dx%d, parent %p, transient for %p; the window at %d,%d %dx%d (%p)",
+                 box.frame.x(), box.frame.y(), box.frame.width(), box.frame.height(),
+                 static_cast<void*>(box.parent), static_cast<void*>(box.transientParent), frame.x(),
+                 frame.y(), frame.width(), frame.height(), static_cast<const void*>(&window));
+        return false;
+    }
+    return true;
+}
 
 ModalBoxWatcher::ModalBoxWatcher(std::function<int()> probe)
     : probe_(std::move(probe)) {
@@ -82,6 +106,9 @@ void ModalBoxWatcher::record(QMessageBox* box) {
     s.frame = box->frameGeometry();
     if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         s.textOverflow = overflow(label->text(), label->font(), label->width());
+        for (const QString& word : label->text().split(u' ', Qt::SkipEmptyParts)) {
+            s.widestWord = std::max(s.widestWord, label->fontMetrics().horizontalAdvance(word));
+        }
     }
     s.parent = box->parentWidget();
     s.transientParent =

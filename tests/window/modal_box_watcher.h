@@ -27,9 +27,15 @@ struct SeenBox {
     // How far the widest line of the text, wrapped at the width of the box's text as Qt wraps a
     // label's, runs past that width: 0 when every line shows whole.
     int textOverflow = 0;
+    int widestWord = 0; // in pixels, of the text's widest run of characters but blanks
     QWidget* parent = nullptr;
     QWindow* transientParent = nullptr; // of its window, for the window system
 };
+
+// Whether the box was the window's own: its parent, transient for it, and centred over it
+// inside the window's screen where the program places windows (not where the compositor does,
+// as on Wayland, which alone knows where windows are). Says why not on the test's log.
+bool belongsTo(const SeenBox& box, const QWidget& window);
 
 // Watches for the next modal message box, records it, and closes it with Escape, so that a
 // test can run a command that waits on one.

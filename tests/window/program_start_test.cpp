@@ -6,6 +6,7 @@
 // compositor a headless weston of the test's own, on the default socket of a private runtime
 // folder.
 #include "digitry/version.h"
+#include "skip_or_fail.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +127,10 @@ private:
 };
 
 void ProgramStartTest::initTestCase() {
+    if (!qEnvironmentVariableIsSet("DISPLAY")) {
+        DIGITRY_QSKIP_OR_FAIL(
+            QStringLiteral("needs an X server (run under tests/e2e/on_x_server.sh)"));
+    }
     QVERIFY(folders_.isValid());
     compositorRuntime_ = folders_.filePath(QStringLiteral("compositor"));
     emptyRuntime_ = folders_.filePath(QStringLiteral("empty"));
@@ -224,7 +229,7 @@ void ProgramStartTest::ownOptionsOnAFullDevice() {
     QFETCH(QString, option);
     QFETCH(QString, what);
     if (!QFile::exists(QStringLiteral("/dev/full"))) {
-        QSKIP("no /dev/full here");
+        DIGITRY_QSKIP_OR_FAIL(QStringLiteral("no /dev/full here"));
     }
     QProcessEnvironment environment = withoutDisplay();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -297,14 +302,16 @@ void ProgramStartTest::noWindowPossible_data() {
     row("-platform xcb, no display", {platform, QStringLiteral("xcb")}, {}, "DISPLAY is not set");
     row("no server on the display", {}, {QStringLiteral("DISPLAY=:7391")}, "cannot be reached");
     row("a display name that means nothing", {}, {QStringLiteral("DISPLAY=nonsense")}, "display");
+    row("DISPLAY set but empty", {}, {QStringLiteral("DISPLAY=")},
+        "no display (DISPLAY is set but empty)");
     // The test server (tests/e2e/on_x_server.sh) wants the cookie in its XAUTHORITY; without it the
     // server refuses.
-    if (qEnvironmentVariableIsSet("DISPLAY")) {
-        row("a server that refuses", {},
-            {QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY"),
-             QStringLiteral("XAUTHORITY=/nonexistent")},
-            "refused");
-    }
+    const QString display = QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY");
+    row("a server that refuses", {}, {display, QStringLiteral("XAUTHORITY=/nonexistent")},
+        "refused");
+    // The server opens the display whatever screen it names; Qt then aborts on the screen.
+    row("a screen the server does not have", {}, {display + QStringLiteral(".9")},
+        "has no screen 9");
     row("WAYLAND_DISPLAY names no compositor, no DISPLAY", {},
         {QStringLiteral("WAYLAND_DISPLAY=nonesuch")},
         "no Wayland compositor answers on 'nonesuch' (No such file or directory), and no display "
@@ -340,7 +347,8 @@ void ProgramStartTest::noWindowPossible() {
     QFETCH(QString, reason);
     const QString hiding = withoutWaylandPlugins ? hidingPlace() : QString();
     if (withoutWaylandPlugins && hiding.isEmpty()) {
-        QSKIP("no mount namespace here to hide the Wayland plugins in");
+        DIGITRY_QSKIP_OR_FAIL(
+            QStringLiteral("no mount namespace here to hide the Wayland plugins in"));
     }
     const Run run = runDigitry(arguments, settings(environment), 10, hiding);
     QVERIFY2(!run.crashed, qPrintable(run.err)); // Qt's abort is a crash
@@ -379,13 +387,11 @@ void ProgramStartTest::opensWhereQtCan_data() {
         {compositor, QStringLiteral("QT_QPA_PLATFORM=xcb")}, "wayland");
     row("the session's socket in WAYLAND_DISPLAY as a path", {},
         {QStringLiteral("WAYLAND_DISPLAY=@compositor/wayland-0")}, "wayland");
-    if (qEnvironmentVariableIsSet("DISPLAY")) {
-        const QString display = QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY");
-        row("WAYLAND_DISPLAY names no compositor, X works", {},
-            {display, QStringLiteral("WAYLAND_DISPLAY=nonesuch")}, "xcb");
-        row("without qt6-wayland in a Wayland session, X works", {},
-            {display, compositor, QStringLiteral("WAYLAND_DISPLAY=wayland-0")}, "xcb", true);
-    }
+    const QString display = QStringLiteral("DISPLAY=") + qEnvironmentVariable("DISPLAY");
+    row("WAYLAND_DISPLAY names no compositor, X works", {},
+        {display, QStringLiteral("WAYLAND_DISPLAY=nonesuch")}, "xcb");
+    row("without qt6-wayland in a Wayland session, X works", {},
+        {display, compositor, QStringLiteral("WAYLAND_DISPLAY=wayland-0")}, "xcb", true);
 }
 
 // The platform Qt picks opens the window: seen on the Wayland connection (WAYLAND_DEBUG logs
@@ -398,7 +404,8 @@ void ProgramStartTest::opensWhereQtCan() {
     QFETCH(QString, opensOn);
     const QString hiding = withoutWaylandPlugins ? hidingPlace() : QString();
     if (withoutWaylandPlugins && hiding.isEmpty()) {
-        QSKIP("no mount namespace here to hide the Wayland plugins in");
+        DIGITRY_QSKIP_OR_FAIL(
+            QStringLiteral("no mount namespace here to hide the Wayland plugins in"));
     }
     QProcessEnvironment settings = this->settings(environment);
     settings.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));

@@ -5,6 +5,7 @@
 //
 // Runs on a private Xvfb server (tests/e2e/on_x_server.sh) on the xcb platform; skipped
 // elsewhere.
+#include "skip_or_fail.h"
 #include "window/tform1.h"
 #include "window/toolkit/system_beep.h"
 
@@ -104,7 +105,8 @@ private:
 
 void RealKeysTest::initTestCase() {
     if (QGuiApplication::platformName() != u"xcb") {
-        QSKIP("needs a real X server (run under tests/e2e/on_x_server.sh)");
+        DIGITRY_QSKIP_OR_FAIL(
+            QStringLiteral("needs a real X server (run under tests/e2e/on_x_server.sh)"));
     }
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
              "xdotool is not installed");

@@ -18,10 +18,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -45,6 +47,27 @@ int darkPixels(const QImage& image, const QRect& rect) {
 // The widget as painted, in its own pixels whatever the scale.
 QImage grabbed(QWidget* widget) {
     return widget->grab().toImage().scaled(widget->size());
+}
+
+// Where the ink of a row lies across: its first and last dark column, -1 where there is none.
+struct Ink {
+    int first = -1;
+    int last = -1;
+};
+Ink inkOf(const QImage& image) {
+    Ink ink;
+    for (int x = 0; x < image.width(); ++x) {
+        int column = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            column += 255 - qGray(image.pixel(x, y));
+        }
+        // A column of text is darker than a faint fringe of antialiasing.
+        if (column > 200) {
+            ink.first = ink.first < 0 ? x : ink.first;
+            ink.last = x;
+        }
+    }
+    return ink;
 }
 
 // The tooltip on the screen, if one shows.
@@ -108,12 +131,19 @@ class SolutionListTest : public FormTest {
 protected:
     void putBack() override;
 
+private:
+    // The form shown, with the list of Solve's lines for the target and digits; nullptr where
+    // the form did not show.
+    QListWidget* solved(const QString& target, const QString& digits);
+
 private slots:
     void rowsArePaintedWithTheirText();
     void rowsScaleWithTheLayout_data();
     void rowsScaleWithTheLayout();
     void longLinesScrollAcrossToTheirEnd_data();
     void longLinesScrollAcrossToTheirEnd();
+    void longLinesPaintedAsQtPaintsThemWhole_data();
+    void longLinesPaintedAsQtPaintsThemWhole();
     void toolTipWholeWhereItFits_data();
     void toolTipWholeWhereItFits();
     void toolTipOnTheOutputWhereTheCompositorPlacesWindows();
@@ -130,6 +160,17 @@ void SolutionListTest::putBack() {
     QToolTip::hideText();
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setPalette(QPalette());
+}
+
+QListWidget* SolutionListTest::solved(const QString& target, const QString& digits) {
+    form_ = shownForm();
+    if (form_ == nullptr) {
+        return nullptr;
+    }
+    form_->TargetEdt->setText(target);
+    form_->SourceEdt->setText(digits);
+    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
+    return form_->SolutionBox;
 }
 
 void SolutionListTest::rowsArePaintedWithTheirText() {
@@ -198,13 +239,8 @@ void SolutionListTest::longLinesScrollAcrossToTheirEnd_data() {
 void SolutionListTest::longLinesScrollAcrossToTheirEnd() {
     QFETCH(QString, target);
     QFETCH(QString, digits);
-    form_ = shownForm();
-    QVERIFY(form_ != nullptr);
-    form_->TargetEdt->setText(target);
-    form_->SourceEdt->setText(digits);
-    QTest::mouseClick(form_->CalcBtn, Qt::LeftButton);
-    QListWidget* list = form_->SolutionBox;
-    QVERIFY(list->count() > 1);
+    QListWidget* list = solved(target, digits);
+    QVERIFY(list != nullptr && list->count() > 1);
     const QFontMetrics metrics(list->font());
     int widestRow = 0;
     int widest = 0;
@@ -255,6 +291,68 @@ void SolutionListTest::longLinesScrollAcrossToTheirEnd() {
              qPrintable(QStringLiteral("a tooltip %1 wide").arg(tip->frameGeometry().width())));
     QVERIFY(QToolTip::text() == line || QToolTip::text().contains(u'\u2026'));
     QToolTip::hideText();
+}
+
+void SolutionListTest::longLinesPaintedAsQtPaintsThemWhole_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("digits");
+    // Lines of over 600 characters, which the list paints only in part: the part that shows.
+    QTest::newRow("zeros before the target")
+        << QString(600, u'0') + QStringLiteral("10") << "99999";
+    QTest::newRow("blanks before a negative target")
+        << QString(1000, u' ') + QStringLiteral("-12345") << "12345678901234";
+}
+
+// Wherever the list is scrolled across, a long line's row shows what Qt's own item painting
+// shows of the whole line there, pixel for pixel; and its row is as wide as Qt would make it for
+// the whole line, margins included, so that scrolled to its end the line ends as a short one
+// does.
+void SolutionListTest::longLinesPaintedAsQtPaintsThemWhole() {
+    QFETCH(QString, target);
+    QFETCH(QString, digits);
+    QListWidget* list = solved(target, digits);
+    QVERIFY(list != nullptr && list->count() > 1);
+    QListWidgetItem* item = list->item(0);
+    QVERIFY(item->text().size() > 600);
+
+    QListWidget whole; // Qt's own list, sizing its row from the whole line
+    whole.setFont(list->font());
+    whole.addItem(item->text());
+    QVERIFY2(list->visualItemRect(item).width() >= whole.visualItemRect(whole.item(0)).width(),
+             qPrintable(QStringLiteral("a row %1 px wide, Qt's %2")
+                            .arg(list->visualItemRect(item).width())
+                            .arg(whole.visualItemRect(whole.item(0)).width())));
+
+    QScrollBar* across = list->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    QAbstractItemDelegate* own = list->itemDelegate();
+    QStyledItemDelegate qts;
+    const Qt::TextElideMode elide = list->textElideMode();
+    for (const int value : {0, 1, 20, 45, across->maximum() / 3, across->maximum() / 2 + 7,
+                            across->maximum() - 30, across->maximum() - 1, across->maximum()}) {
+        across->setValue(value);
+        const QRect row = list->visualItemRect(item).intersected(list->viewport()->rect());
+        const QImage painted = grabbed(list->viewport()).copy(row);
+        list->setItemDelegate(&qts);
+        list->setTextElideMode(Qt::ElideNone);
+        const QImage expected = grabbed(list->viewport()).copy(row);
+        list->setItemDelegate(own);
+        list->setTextElideMode(elide);
+        // Qt places each glyph of the whole line at its fraction of a pixel, the list a slice of
+        // it from a whole pixel: the same glyphs may lie up to a pixel apart.
+        const Ink seen = inkOf(painted);
+        const Ink whole = inkOf(expected);
+        const QString where =
+            QStringLiteral("scrolled across by %1 of %2: ink from %3 to %4, Qt's from %5 to %6")
+                .arg(value)
+                .arg(across->maximum())
+                .arg(seen.first)
+                .arg(seen.last)
+                .arg(whole.first)
+                .arg(whole.last);
+        QVERIFY2(std::abs(seen.first - whole.first) <= 1 && std::abs(seen.last - whole.last) <= 1,
+                 qPrintable(where));
+    }
 }
 
 void SolutionListTest::toolTipWholeWhereItFits_data() {
