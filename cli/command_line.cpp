@@ -32,7 +32,25 @@ bool looksLikeOption(std::string_view argument) {
            (argument.size() >= 2 && argument[0] == '-' && isAsciiLetter(argument[1]));
 }
 
-constexpr std::string_view kLimitOption = "--limit";
+// An option as spelt in one argument, with the value given after "=" in it, if any.
+struct SpeltOption {
+    const OptionName* name;
+    std::optional<std::string_view> attachedValue;
+};
+
+// Names are read whole, never as a prefix of something longer ("--limits", "--count5").
+std::optional<SpeltOption> readOption(std::string_view argument) {
+    for (const OptionName& name : kOptionNames) {
+        if (argument == name.spelling) {
+            return SpeltOption{&name, std::nullopt};
+        }
+        if (name.takesValue && argument.starts_with(name.spelling) &&
+            argument.substr(name.spelling.size()).starts_with('=')) {
+            return SpeltOption{&name, argument.substr(name.spelling.size() + 1)};
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -48,32 +66,39 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             positional.push_back(argument);
             continue;
         }
-        if (argument == "--") {
+        const std::optional<SpeltOption> spelt = readOption(argument);
+        if (!spelt) {
+            return UsageError{"unknown option '" + std::string(argument) + "'"};
+        }
+        switch (spelt->name->option) {
+        case Option::EndOfOptions:
             optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
+            break;
+        case Option::Help:
             return HelpRequest{};
-        } else if (argument == "--version") {
+        case Option::Version:
             return VersionRequest{};
-        } else if (argument == "--count") {
+        case Option::Count:
             count = true;
-        } else if (argument == "--values") {
+            break;
+        case Option::Values:
             values = true;
-        } else if (argument == kLimitOption || argument.starts_with("--limit=")) {
+            break;
+        case Option::Limit: {
             std::string_view value;
-            if (argument == kLimitOption) {
-                if (i + 1 == arguments.size()) {
-                    return UsageError{"--limit needs a number"};
-                }
-                value = arguments[++i];
+            if (spelt->attachedValue) {
+                value = *spelt->attachedValue;
+            } else if (i + 1 == arguments.size()) {
+                return UsageError{"--limit needs a number"};
             } else {
-                value = argument.substr(kLimitOption.size() + 1);
+                value = arguments[++i];
             }
             lineLimit = readLimit(value);
             if (!lineLimit) {
                 return UsageError{"--limit takes a whole number of lines, 0 for no limit"};
             }
-        } else {
-            return UsageError{"unknown option '" + std::string(argument) + "'"};
+            break;
+        }
         }
     }
     if (values) {
@@ -107,6 +132,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
 std::string usageText() {
     return "Usage: digitry-solve [--limit N | --count] [--] TARGET DIGITS\n"
            "       digitry-solve --values [--] DIGITS\n";
+}
+
+std::string usageErrorText() {
+    return usageText() + "Try 'digitry-solve --help' for more.\n";
 }
 
 std::string helpText() {

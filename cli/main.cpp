@@ -101,7 +101,7 @@ int run(int argc, char** argv) {
                     output.writeLine(std::string("digitry-solve ") + digitry::kVersion);
                 });
             } else {
-                tellUser(request.reason, usageText() + "Try 'digitry-solve --help' for more.\n");
+                tellUser(request.reason, usageErrorText());
                 return kUsageError;
             }
         },
