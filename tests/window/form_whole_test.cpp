@@ -2,8 +2,9 @@
 // fonts and with FONTCONFIG_FILE naming a smaller set (tests/window/fonts/), offscreen and on
 // Xvfb with a window manager. Every control lies inside the window with no scroll bar, each
 // help line stays one line inside its box, and each label keeps a gap to its field.
-// DIGITRY_TEST_FONTS names, comma-separated, the families a smaller set must have: where one is
-// missing, the set is not what the test is about, and it skips.
+// DIGITRY_TEST_FONTS names, comma-separated, the families a smaller set must have. Where a set's
+// files are not installed the test is not run at all (tests/CMakeLists.txt skips it, naming
+// them); with the files there, a family fontconfig does not find is a fault of the set.
 #include "form_fixture.h"
 
 #include <QFontDatabase>
@@ -38,7 +39,7 @@ void FormWholeTest::opensWhole() {
         }
     }
     if (!missing.isEmpty()) {
-        QSKIP(qPrintable(QStringLiteral("fonts not installed: %1").arg(missing.join(u','))));
+        QFAIL(qPrintable(QStringLiteral("the set has no %1").arg(missing.join(u','))));
     }
     form_ = shownForm(0); // measured with the fonts here, as the program does
     QVERIFY(form_ != nullptr);
