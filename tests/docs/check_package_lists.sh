@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2016 # the backticks are Markdown's, matched as they are
 # The README's build list and its table of what each test label needs are the lists of
 # scripts/packages.sh, word for word and in its order; and every label a test of this build
 # carries has its row there.
