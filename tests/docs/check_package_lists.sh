@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # shellcheck disable=SC2016 # the backticks are Markdown's, matched as they are
 # The README's build list and its table of what each test label needs are the lists of
-# scripts/packages.sh, word for word and in its order; and every label a test of this build
-# carries has its row there.
-#   check_package_lists.sh SOURCE_ROOT BUILD_DIR
+# scripts/packages.sh, word for word and in its order; and every label a test carries has its
+# row there.
+#   check_package_lists.sh SOURCE_ROOT
 set -euo pipefail
-root=$1 build=$2
+root=$1
 source "$root/scripts/packages.sh"
 readme=$root/README.md
 failed=0
@@ -44,11 +44,13 @@ done
 [ "${labels[*]}" = "${test_labels[*]}" ] ||
     fail "README.md's label table has the rows '${labels[*]}', scripts/packages.sh '${test_labels[*]}'"
 
-# Every label of this build's tests.
+# Every label a test is given, read from tests/CMakeLists.txt (asking ctest would write over the
+# log of the run that runs this test).
 while read -r label; do
     [[ " ${test_labels[*]} " == *" $label "* ]] ||
         fail "the tests carry the label '$label', which has no row in README.md's label table"
-done < <(ctest --test-dir "$build" --print-labels | sed -n 's/^  //p')
+done < <(grep -oE 'LABELS "[^"]+"' "$root/tests/CMakeLists.txt" | sed -E 's/LABELS "(.*)"/\1/' |
+    tr ';' '\n' | sort -u)
 
 [ "$failed" = 0 ] || exit 1
 echo "PASS: README.md's build list and label table are scripts/packages.sh's"
