@@ -32,24 +32,16 @@ bool looksLikeOption(std::string_view argument) {
            (argument.size() >= 2 && argument[0] == '-' && isAsciiLetter(argument[1]));
 }
 
-// An option as spelt in one argument, with the value given after "=" in it, if any.
-struct SpeltOption {
-    const OptionName* name;
-    std::optional<std::string_view> attachedValue;
-};
-
-// Names are read whole, never as a prefix of something longer ("--limits", "--count5").
-std::optional<SpeltOption> readOption(std::string_view argument) {
+// The option an argument names: its whole spelling, or one that takes a value and "=" after
+// it. Names are read whole, never as a prefix of something longer ("--limits", "--count5").
+const OptionName* optionNamed(std::string_view argument) {
     for (const OptionName& name : kOptionNames) {
-        if (argument == name.spelling) {
-            return SpeltOption{&name, std::nullopt};
-        }
-        if (name.takesValue && argument.starts_with(name.spelling) &&
-            argument.substr(name.spelling.size()).starts_with('=')) {
-            return SpeltOption{&name, argument.substr(name.spelling.size() + 1)};
+        if (argument == name.spelling || (name.takesValue && argument.starts_with(name.spelling) &&
+                                          argument.substr(name.spelling.size()).starts_with('='))) {
+            return &name;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 } // namespace
@@ -66,11 +58,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             positional.push_back(argument);
             continue;
         }
-        const std::optional<SpeltOption> spelt = readOption(argument);
-        if (!spelt) {
+        const OptionName* const named = optionNamed(argument);
+        if (named == nullptr) {
             return UsageError{"unknown option '" + std::string(argument) + "'"};
         }
-        switch (spelt->name->option) {
+        switch (named->option) {
         case Option::EndOfOptions:
             optionsEnded = true;
             break;
@@ -86,8 +78,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             break;
         case Option::Limit: {
             std::string_view value;
-            if (spelt->attachedValue) {
-                value = *spelt->attachedValue;
+            if (argument.size() > named->spelling.size()) { // "--limit=N"
+                value = argument.substr(named->spelling.size() + 1);
             } else if (i + 1 == arguments.size()) {
                 return UsageError{"--limit needs a number"};
             } else {
