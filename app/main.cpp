@@ -1,7 +1,7 @@
 #include "app/own_options.h"
 #include "app/window_system_check.h"
-#include "cli/terminal_safe_text.h"
 #include "digitry/settings.h"
+#include "terminal/terminal_safe_text.h"
 #include "window/tform1.h"
 
 #include <QApplication>
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     case digitry::app::OwnOption::Version:
         return answer(digitry::app::versionText(), "the version");
     case digitry::app::OwnOption::UsageError:
-        print(stderr, "digitry: " + digitry::cli::terminalSafe(request.usageError) + '\n' +
+        print(stderr, "digitry: " + digitry::terminal::terminalSafe(request.usageError) + '\n' +
                           digitry::app::usageText() + "Try 'digitry --help' for more.\n");
         return kUsageError;
     case digitry::app::OwnOption::None:
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         argc, argv, [](const char* name) -> const char* { return std::getenv(name); });
     if (choice.platforms.empty()) {
         print(stderr,
-              "digitry: cannot open a window: " + digitry::cli::terminalSafe(choice.whyNone) +
+              "digitry: cannot open a window: " + digitry::terminal::terminalSafe(choice.whyNone) +
                   "; digitry-solve TARGET DIGITS solves on the command line\n");
         return kNoWindow;
     }

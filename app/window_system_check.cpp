@@ -204,7 +204,8 @@ std::vector<PlatformEntry> platformEntries(const std::string& list) {
     return entries;
 }
 
-// Why the platform of `entry` cannot start, or nothing where it can or it is Qt's to judge.
+// Why the platform `name` (lower case, as Qt reads it) cannot start, or nothing where it can or
+// it is Qt's to judge.
 std::optional<std::string> whyNot(const QString& name, int argc, const char* const* argv,
                                   Getenv getenv, const QStringList& pluginFolders) {
     const bool wayland = name.startsWith(u"wayland");

@@ -32,7 +32,17 @@ bool looksLikeOption(std::string_view argument) {
            (argument.size() >= 2 && argument[0] == '-' && isAsciiLetter(argument[1]));
 }
 
-constexpr std::string_view kLimitOption = "--limit";
+// The option an argument names: its whole spelling, or one that takes a value and "=" after
+// it. Names are read whole, never as a prefix of something longer ("--limits", "--count5").
+const OptionName* optionNamed(std::string_view argument) {
+    for (const OptionName& name : kOptionNames) {
+        if (argument == name.spelling || (name.takesValue && argument.starts_with(name.spelling) &&
+                                          argument.substr(name.spelling.size()).starts_with('='))) {
+            return &name;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -48,32 +58,39 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
             positional.push_back(argument);
             continue;
         }
-        if (argument == "--") {
+        const OptionName* const named = optionNamed(argument);
+        if (named == nullptr) {
+            return UsageError{"unknown option '" + std::string(argument) + "'"};
+        }
+        switch (named->option) {
+        case Option::EndOfOptions:
             optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
+            break;
+        case Option::Help:
             return HelpRequest{};
-        } else if (argument == "--version") {
+        case Option::Version:
             return VersionRequest{};
-        } else if (argument == "--count") {
+        case Option::Count:
             count = true;
-        } else if (argument == "--values") {
+            break;
+        case Option::Values:
             values = true;
-        } else if (argument == kLimitOption || argument.starts_with("--limit=")) {
+            break;
+        case Option::Limit: {
             std::string_view value;
-            if (argument == kLimitOption) {
-                if (i + 1 == arguments.size()) {
-                    return UsageError{"--limit needs a number"};
-                }
-                value = arguments[++i];
+            if (argument.size() > named->spelling.size()) { // "--limit=N"
+                value = argument.substr(named->spelling.size() + 1);
+            } else if (i + 1 == arguments.size()) {
+                return UsageError{"--limit needs a number"};
             } else {
-                value = argument.substr(kLimitOption.size() + 1);
+                value = arguments[++i];
             }
             lineLimit = readLimit(value);
             if (!lineLimit) {
                 return UsageError{"--limit takes a whole number of lines, 0 for no limit"};
             }
-        } else {
-            return UsageError{"unknown option '" + std::string(argument) + "'"};
+            break;
+        }
         }
     }
     if (values) {
@@ -107,6 +124,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
 std::string usageText() {
     return "Usage: digitry-solve [--limit N | --count] [--] TARGET DIGITS\n"
            "       digitry-solve --values [--] DIGITS\n";
+}
+
+std::string usageErrorText() {
+    return usageText() + "Try 'digitry-solve --help' for more.\n";
 }
 
 std::string helpText() {

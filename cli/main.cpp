@@ -33,8 +33,9 @@ enum ExitCode { kSuccess = 0, kFailure = 1, kUsageError = 2 };
 // mapped anew and unmapped when freed, so that every page of the next one faults in again
 // (page faults and unmapping were about 5 % of the samples at 63557993896884); kept in the heap
 // and handed out again, they are faulted in once. It costs up to about 10 MiB more at peak
-// (23 -> 33 MiB at 63557993896884). Re-measure with whole runs into a pipe, alternating with
-// GLIBC_TUNABLES=glibc.malloc.mmap_threshold=131072 (the default) against this.
+// (23 -> 33 MiB at 63557993896884). Re-measure with whole runs into a pipe, alternating this
+// build with one whose keepFreedMemory() returns at once (GLIBC_TUNABLES cannot stand in for
+// that: mallopt overrules the tunables it sets).
 // Only glibc has these knobs; elsewhere the allocator's defaults stay.
 void keepFreedMemory() {
 #if defined(M_MMAP_THRESHOLD) && defined(M_TRIM_THRESHOLD) && defined(M_TOP_PAD)
@@ -101,7 +102,7 @@ int run(int argc, char** argv) {
                     output.writeLine(std::string("digitry-solve ") + digitry::kVersion);
                 });
             } else {
-                tellUser(request.reason, usageText() + "Try 'digitry-solve --help' for more.\n");
+                tellUser(request.reason, usageErrorText());
                 return kUsageError;
             }
         },

@@ -18,7 +18,8 @@
 # stay the build type's own.
 #
 # The packager has the last word: the flags of the environment (CXXFLAGS and LDFLAGS, which
-# CMake reads into CMAKE_CXX_FLAGS and CMAKE_EXE_LINKER_FLAGS) come after all of these, and a
+# CMake reads into CMAKE_CXX_FLAGS and CMAKE_EXE_LINKER_FLAGS) come after all of these and after
+# the build type's own (so that CXXFLAGS=-O2 overrules Release's -O3), and a
 # DEB_BUILD_MAINT_OPTIONS of the environment after our hardening=+all. Where those flags set or
 # unset _FORTIFY_SOURCE themselves, ours is left out, so that -D_FORTIFY_SOURCE=3 is neither
 # lowered again nor warned about as a second definition.
@@ -86,11 +87,14 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
         message(STATUS "Then the environment's: ${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}")
     endif()
     # Set for this project only: the cache keeps the packager's flags as they were given.
-    string(STRIP "${compile_flags} ${CMAKE_CXX_FLAGS}" CMAKE_CXX_FLAGS)
+    # CMake writes CMAKE_CXX_FLAGS before the build type's CMAKE_CXX_FLAGS_RELEASE and the
+    # compile options after both, so the packager's compile flags move to the options.
+    separate_arguments(packager_compile_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+    set(CMAKE_CXX_FLAGS "${compile_flags}")
     foreach(kind EXE SHARED MODULE)
         string(STRIP "${link_flags} ${CMAKE_${kind}_LINKER_FLAGS}" CMAKE_${kind}_LINKER_FLAGS)
     endforeach()
     # Paths of the build folder never reach the binaries either, so two folders build alike
     # (an option of its own, quoted for a folder whose name has a space).
-    add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+    add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=. ${packager_compile_flags})
 endif()

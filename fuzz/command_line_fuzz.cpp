@@ -3,10 +3,10 @@
 // solve request through the Solve command either completes or ends with an error that has a
 // message.
 #include "cli/command_line.h"
-#include "cli/terminal_safe_text.h"
 #include "search/error_report_text.h"
 #include "search/rules/utf8_characters.h"
 #include "search/solve_command.h"
+#include "terminal/terminal_safe_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string_view argument : arguments) {
         // Quoted on a UTF-8 terminal, an argument holds no C0 or C1 control and no DEL.
         const std::string safe =
-            digitry::cli::terminalSafe(argument, digitry::cli::CharacterSet::Utf8);
+            digitry::terminal::terminalSafe(argument, digitry::terminal::CharacterSet::Utf8);
         for (const std::string_view character : digitry::splitCharacters(safe)) {
             const auto byte = static_cast<unsigned char>(character.front());
             const bool c1 = character.size() == 2 && byte == 0xC2 &&
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         // On any other terminal, it is printable ASCII only.
         for (const char c :
-             digitry::cli::terminalSafe(argument, digitry::cli::CharacterSet::Ascii)) {
+             digitry::terminal::terminalSafe(argument, digitry::terminal::CharacterSet::Ascii)) {
             if (c < 0x20 || c > 0x7E) {
                 std::abort();
             }

@@ -45,9 +45,9 @@ constexpr Quotient divideExactly(Word dividend, Word divisor) {
 // What the engine relies on of the rule above, checked on a grid of dividends and divisors that
 // takes in 0, +-1, powers of two, INT_MIN, INT_MAX and their neighbours:
 // - An exact quotient times the divisor gives the dividend, so a quotient has one dividend:
-//   search/engine/first_term_split.cpp goes back from a quotient to its dividend, and
-//   search/engine/expression_walk.h multiplies back before it divides.
-// - By 0, only 0 divides exactly: search/engine/first_term_split.cpp.
+//   search/engine/first_term_values.cpp (quotientOf) goes back from a quotient to its dividend,
+//   and search/engine/expression_walk.h multiplies back before it divides.
+// - By 0, only 0 divides exactly: search/engine/first_term_values.cpp (quotientOf).
 // - 0 divided by anything is exact and 0, so a * or / keeps a term of 0 at 0:
 //   search/engine/expression_walk.h and search/engine/engine_search.cpp leave out both.
 // - Division truncates toward zero, so negating the dividend negates the quotient and keeps its

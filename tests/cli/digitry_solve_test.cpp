@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "named_case.h"
 #include "run_program.h"
 #include "search/reachable_values.h"
@@ -46,9 +47,7 @@ TEST_P(DigitrySolve, StreamsAndExitCode) {
     EXPECT_EQ(result.err, run.err);
 }
 
-const std::string kUsage = "Usage: digitry-solve [--limit N | --count] [--] TARGET DIGITS\n"
-                           "       digitry-solve --values [--] DIGITS\n"
-                           "Try 'digitry-solve --help' for more.\n";
+const std::string kUsage = cli::usageErrorText();
 const std::string kNoticeOf100 = "digitry-solve: More than 100 solutions, first 100 shown\n";
 
 INSTANTIATE_TEST_SUITE_P(

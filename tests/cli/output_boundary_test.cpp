@@ -145,6 +145,22 @@ long writeCallsOf(pid_t pid) {
     return -1;
 }
 
+// The write calls that are not the program's own lines: what its run-time library writes, at
+// exit most of all (a coverage build's gcov writes its counters then, one file per object, some
+// 80 calls). Measured on the same program printing its version into /dev/null, which is one
+// write of its own; -1 where the kernel keeps no count.
+long runTimeWrites() {
+    static const long writes = [] {
+        Descriptor null(::open("/dev/null", O_RDWR | O_CLOEXEC));
+        const pid_t pid =
+            testing::startProgram(kProgram, {"--version"}, {null.get(), null.get(), null.get()});
+        const long calls = writeCallsOf(pid);
+        EXPECT_EQ(testing::waitForExit(pid), 0);
+        return calls < 0 ? -1 : calls - 1;
+    }();
+    return writes;
+}
+
 enum class Stream { Terminal, Pipe, Null };
 
 struct Reader {
@@ -193,17 +209,19 @@ TEST_P(OutputOn, TerminalGetsEachLineByItselfAndPipeGetsBlocks) {
     const std::size_t lines = lineCount(out);
     EXPECT_EQ(lines, reader.lines);
     EXPECT_EQ(out.size(), reader.bytes);
-    if (writes < 0) {
+    const long others = runTimeWrites();
+    if (writes < 0 || others < 0) {
         DIGITRY_GTEST_SKIP_OR_FAIL("this kernel does not count write calls in /proc/PID/io");
     }
-    // A few writes may be the run-time library's own (a sanitizer's, say).
-    constexpr std::size_t kOtherWrites = 10;
+    // The run-time library's writes as measured, and a few more: what it writes at exit grows a
+    // little with what ran (gcov writes counters of code that never ran in fewer bytes).
+    const auto otherWrites = static_cast<std::size_t>(others) + 10;
     const auto writeCalls = static_cast<std::size_t>(writes);
     if (reader.out == Stream::Terminal) {
         EXPECT_GE(writeCalls, lines) << "one write for each line";
-        EXPECT_LE(writeCalls, lines + kOtherWrites) << "one write for each line";
+        EXPECT_LE(writeCalls, lines + otherWrites) << "one write for each line";
     } else {
-        EXPECT_LE(writeCalls, out.size() / 65536 + 1 + kOtherWrites) << "blocks of 64 KiB";
+        EXPECT_LE(writeCalls, out.size() / 65536 + 1 + otherWrites) << "blocks of 64 KiB";
     }
 }
 

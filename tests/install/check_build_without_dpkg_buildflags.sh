@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A Release build where dpkg-buildflags is not on PATH, as on a system that is not Debian: it
 # warns, takes the compiler's standard hardening flags, and the program is hardened all the same.
-#   check_build_without_dpkg_buildflags.sh SOURCE_ROOT WORK_DIR
+#   check_build_without_dpkg_buildflags.sh SOURCE_ROOT WORK_DIR GENERATOR
+# GENERATOR is the one of the build that runs the test.
 set -euo pipefail
-root=$1 work=$2 here=$(dirname "${BASH_SOURCE[0]}")
+root=$1 work=$2 generator=$3 here=$(dirname "${BASH_SOURCE[0]}")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 rm -rf "$work"
 mkdir -p "$work/bin"
@@ -14,7 +15,7 @@ done
 export PATH=$work/bin
 
 # The command line alone is enough to see the flags; the window would only make it slower.
-if ! configured=$(cmake -S "$root" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+if ! configured=$(cmake -S "$root" -B "$work/build" -G "$generator" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_TESTING=OFF -DDIGITRY_BUILD_WINDOW=OFF 2>&1); then
     echo "$configured" >&2
     fail "configuring a Release build without dpkg-buildflags"

@@ -17,6 +17,12 @@ for package in fonts-liberation qt6-wayland; do
 done
 [ "$(dpkg-deb --field "$deb" Section)" = math ] || fail "section is not math"
 contents=$(dpkg-deb --contents "$deb")
+# The installed size is the files' own, whatever file system the package was staged on: each
+# file's size in whole KiB, 1 KiB a folder, as dpkg-gencontrol counts.
+size=$(awk '$1 ~ /^d/ { if ($6 != "./") kib += 1; next } { kib += int(($3 + 1023) / 1024) }
+    END { print kib }' <<<"$contents")
+[ "$(dpkg-deb --field "$deb" Installed-Size)" = "$size" ] ||
+    fail "Installed-Size is $(dpkg-deb --field "$deb" Installed-Size), the files make $size KiB"
 for file in ./usr/bin/digitry ./usr/bin/digitry-solve \
     ./usr/share/applications/org.example.Digitry.desktop ./usr/share/doc/digitry/copyright \
     ./usr/share/doc/digitry/changelog.gz ./usr/share/man/man1/digitry.1.gz \

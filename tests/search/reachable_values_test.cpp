@@ -1,16 +1,17 @@
-// The table of reachable values against a literal enumeration written here, apart from the
-// search: every assignment decoded from its number and evaluated from scratch with its own
-// 32-bit arithmetic. Longer texts, where that takes too long, are checked against the figures
-// of a study that enumerated them, and value by value against the search's own count.
+// The table of reachable values against a literal enumeration: every assignment decoded from
+// its number and evaluated from scratch by the literal reference (search/reference/), which
+// shares no code with the tables. Longer texts, where that takes too long, are checked against
+// the figures of a study that enumerated them, and value by value against the search's own
+// count.
 #include "named_case.h"
 #include "search/count_solutions.h"
 #include "search/reachable_values.h"
+#include "search/reference/literal_search.h"
 #include "thrown_message.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -41,63 +42,15 @@ std::vector<ReachedValue> reachableValues(const std::string& digits) {
     return sink.all();
 }
 
-// The value of assignment `number` of the digits, or nothing when a division is inexact:
-// the gaps' codes are its base-5 digits, the first gap's the most significant; 0 joins,
-// 1 to 4 are + - * /.
-std::optional<std::int32_t> literalValue(const std::string& digits, std::uint64_t number) {
-    std::array<int, 16> codes{};
-    for (std::size_t gap = digits.size() - 1; gap-- > 0;) {
-        codes[gap] = static_cast<int>(number % 5);
-        number /= 5;
-    }
-    std::array<std::uint32_t, 16> terms{};
-    std::size_t termCount = 0;
-    std::uint32_t current = static_cast<std::uint32_t>(digits[0] - '0');
-    int pending = 1;
-    for (std::size_t p = 0; p < digits.size(); ++p) {
-        if (p + 1 < digits.size() && codes[p] == 0) {
-            current = current * 10U + static_cast<std::uint32_t>(digits[p + 1] - '0');
-            continue;
-        }
-        if (pending == 1) {
-            terms[termCount++] = current;
-        } else if (pending == 2) {
-            terms[termCount++] = 0U - current;
-        } else if (pending == 3) {
-            terms[termCount - 1] *= current;
-        } else {
-            const std::uint32_t dividend = terms[termCount - 1];
-            // In 64 bits INT_MIN / -1 is 2^31, whose low 32 bits are INT_MIN again.
-            const std::int64_t quotient =
-                current == 0 ? 0
-                             : std::int64_t{static_cast<std::int32_t>(dividend)} /
-                                   std::int64_t{static_cast<std::int32_t>(current)};
-            const auto wrapped = static_cast<std::uint32_t>(quotient);
-            if (wrapped * current != dividend) {
-                return std::nullopt;
-            }
-            terms[termCount - 1] = wrapped;
-        }
-        if (p + 1 < digits.size()) {
-            current = static_cast<std::uint32_t>(digits[p + 1] - '0');
-            pending = codes[p];
-        }
-    }
-    std::uint32_t sum = 0;
-    for (std::size_t i = 0; i < termCount; ++i) {
-        sum += terms[i];
-    }
-    return static_cast<std::int32_t>(sum);
-}
-
+// Every assignment of the digits decoded from its number and evaluated from scratch by the
+// literal reference, the values counted.
 std::vector<ReachedValue> literalValues(const std::string& digits) {
-    std::uint64_t assignments = 1;
-    for (std::size_t gap = 1; gap < digits.size(); ++gap) {
-        assignments *= 5;
-    }
+    std::vector<OperatorCode> codes(digits.size() - 1);
     std::vector<std::int32_t> reached;
-    for (std::uint64_t number = 0; number < assignments; ++number) {
-        if (const std::optional<std::int32_t> value = literalValue(digits, number)) {
+    for (std::uint64_t number = 0; number < reference::assignmentCount(codes.size()); ++number) {
+        reference::decodeAssignment(number, codes);
+        if (const std::optional<std::int32_t> value =
+                reference::evaluateAssignment(digits, codes)) {
             reached.push_back(*value);
         }
     }

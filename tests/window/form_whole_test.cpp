@@ -2,10 +2,10 @@
 // fonts and with FONTCONFIG_FILE naming a smaller set (tests/window/fonts/), offscreen and on
 // Xvfb with a window manager. Every control lies inside the window with no scroll bar, each
 // help line stays one line inside its box, and each label keeps a gap to its field.
-// DIGITRY_TEST_FONTS names, comma-separated, the families a smaller set must have: where one is
-// missing, the set is not what the test is about, and it skips.
+// DIGITRY_TEST_FONTS names, comma-separated, the families a smaller set must have. Where a set's
+// files are not installed the test is not run at all (tests/CMakeLists.txt skips it, naming
+// them); with the files there, a family fontconfig does not find is a fault of the set.
 #include "form_fixture.h"
-#include "skip_or_fail.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -39,7 +39,7 @@ void FormWholeTest::opensWhole() {
         }
     }
     if (!missing.isEmpty()) {
-        DIGITRY_QSKIP_OR_FAIL(QStringLiteral("fonts not installed: %1").arg(missing.join(u',')));
+        QFAIL(qPrintable(QStringLiteral("the set has no %1").arg(missing.join(u','))));
     }
     // Where fontconfig cannot read the set, it takes every font installed, and the form would be
     // measured with the desktop's faces: no smaller set has Liberation's.

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace digitry::cli {
+namespace digitry::terminal {
 
 // How a terminal reads the bytes it is sent, as far as quoting is concerned. In UTF-8 the
 // controls are C0, DEL and U+0080 to U+009F; in any other set they may be every byte from 0x80
@@ -24,4 +24,4 @@ std::string terminalSafe(std::string_view text, CharacterSet characterSet);
 // The same in the character set of the locale in force.
 std::string terminalSafe(std::string_view text);
 
-} // namespace digitry::cli
+} // namespace digitry::terminal

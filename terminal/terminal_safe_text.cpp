@@ -1,10 +1,10 @@
-#include "cli/terminal_safe_text.h"
+#include "terminal/terminal_safe_text.h"
 
 #include "search/rules/utf8_characters.h"
 
 #include <langinfo.h>
 
-namespace digitry::cli {
+namespace digitry::terminal {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::string terminalSafe(std::string_view text) {
     return terminalSafe(text, localeCharacterSet());
 }
 
-} // namespace digitry::cli
+} // namespace digitry::terminal

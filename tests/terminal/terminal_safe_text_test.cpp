@@ -1,14 +1,14 @@
 // How an argument is quoted in each locale: the locale's character set decides, and in none of
 // them can the quote steer the terminal.
-#include "cli/terminal_safe_text.h"
 #include "named_case.h"
+#include "terminal/terminal_safe_text.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
 
-namespace digitry::cli {
+namespace digitry::terminal {
 namespace {
 
 using testing::PrintTo; // rows print as their names in failure messages
@@ -89,4 +89,4 @@ INSTANTIATE_TEST_SUITE_P(
     testing::RowName{});
 
 } // namespace
-} // namespace digitry::cli
+} // namespace digitry::terminal
