@@ -1,6 +1,7 @@
 #include "search/reachable_values.h"
 
 #include "search/rules/digit_text.h"
+#include "search/terms/term_tables.h"
 #include "search/values/table_sums.h"
 #include "search/values/value_tables.h"
 #include "search/values/values_tuning.h"
@@ -47,12 +48,19 @@ private:
     std::vector<ReachedValue> block_;
 };
 
-// The terms at digit `first` under either sign, merged: what follows a + or a -.
-std::vector<std::vector<Tally>> signedTerms(std::span<const Word> digits, std::size_t first) {
-    std::vector<std::vector<Tally>> terms = termTables(digits, first, false);
-    const std::vector<std::vector<Tally>> negated = termTables(digits, first, true);
-    for (std::size_t end = first + 1; end < terms.size(); ++end) {
-        terms[end].insert(terms[end].end(), negated[end].begin(), negated[end].end());
+// The terms at digit `first`, by their end, each value once with its ways: under either sign
+// (what follows a + or a -), or under plus alone (the first term).
+std::vector<std::vector<Tally>> termsAt(TermTables& tables, std::size_t first, bool eitherSign) {
+    const std::size_t length = tables.length();
+    tables.build(first, length, 0);
+    std::vector<std::vector<Tally>> terms(length + 1);
+    for (std::size_t end = first + 1; end <= length; ++end) {
+        for (const Sign sign : kSigns) {
+            if (sign == Sign::Plus || eitherSign) {
+                tables.level(first, sign, end).forEachWithWays(
+                    [&](Word v, std::uint32_t ways) { terms[end].push_back({v, ways}); });
+            }
+        }
         mergeTallies(terms[end]);
     }
     return terms;
@@ -79,10 +87,11 @@ void listReachableValues(std::string_view digitText, ReachedValueSink& sink) {
     const std::size_t length = digits.size();
     const std::size_t cut = std::min(tuning::kValuesCut, length);
 
+    TermTables tables(digits, TermTables::Kept::Ways);
     std::vector<SortedTable> suffixes(length + 1);
     suffixes[length] = sortedTableOf({{0, 1}});
     for (std::size_t first = length; first-- > cut;) {
-        const std::vector<std::vector<Tally>> terms = signedTerms(digits, first);
+        const std::vector<std::vector<Tally>> terms = termsAt(tables, first, true);
         std::vector<TableSum> sums;
         for (std::size_t end = first + 1; end <= length; ++end) {
             sums.push_back({terms[end], &suffixes[end]});
@@ -99,8 +108,7 @@ void listReachableValues(std::string_view digitText, ReachedValueSink& sink) {
     prefixes[0] = {{0, 1}};
     for (std::size_t start = 0; start < cut; ++start) {
         mergeTallies(prefixes[start]);
-        const std::vector<std::vector<Tally>> terms =
-            start == 0 ? termTables(digits, 0, false) : signedTerms(digits, start);
+        const std::vector<std::vector<Tally>> terms = termsAt(tables, start, start != 0);
         for (std::size_t end = start + 1; end <= length; ++end) {
             append(end < cut ? prefixes[end] : prefixSides[end],
                    sumsOf(prefixes[start], terms[end]));

@@ -1,10 +1,26 @@
 #include "search/engine/solution_walk.h"
 
+#include <array>
 #include <bit>
 
 namespace digitry::detail {
 
 namespace {
+
+// step(), lastGap() and the tails (suffix_tails.cpp) try a gap's codes written out one after
+// another, in the order of the assignment numbers, so that the lines come out in it.
+constexpr bool walksInOperatorOrder() {
+    constexpr std::array<OperatorCode, kOperatorCodeCount> walked = {
+        OperatorCode::Join, OperatorCode::Add, OperatorCode::Subtract, OperatorCode::Multiply,
+        OperatorCode::Divide};
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        if (walked[i] != kOperatorOrder[i] || static_cast<std::size_t>(walked[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(walksInOperatorOrder(), "the walk tries the codes in the order of the lines");
 
 constexpr Word signFactor(Sign sign) {
     return sign == Sign::Plus ? 1U : negate(1U);

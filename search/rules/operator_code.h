@@ -22,8 +22,8 @@ enum class OperatorCode : std::uint8_t {
 inline constexpr int kOperatorCodeCount = 5;
 
 // Every choice for a gap, in the order in which it is tried: the one place that order is
-// written, for every walk over the gaps. The engine's walk relies on parts of it, which
-// engine/expression_walk.h checks at compile time.
+// written, for every walk over the gaps. The engine's walk and its tails write the codes out in
+// this order, which engine/solution_walk.cpp checks at compile time.
 inline constexpr std::array<OperatorCode, kOperatorCodeCount> kOperatorOrder = {
     OperatorCode::Join, OperatorCode::Add, OperatorCode::Subtract, OperatorCode::Multiply,
     OperatorCode::Divide};

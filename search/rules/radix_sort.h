@@ -38,12 +38,9 @@ void sortInPasses(std::vector<Item>& items, KeyOf keyOf) {
 } // namespace radix_sort_detail
 
 // Sorts `items` by the 32-bit key that `keyOf` gives: vectors of at least `minRadixSorted` items
-// (EngineTuning::minRadixSorted) by radix, shorter ones by comparison. Each radix pass clears and
-// sums its counters: four passes of 8 bits cost 4 * 256 of them, three of 11 bits 3 * 2048, and
-// both two steps per item a pass, so vectors of fewer than kMinElevenBitSorted items take 8 bits.
-// The first-term splits sort the values of a length of first term, as many as the memory budget
-// leaves room for, where a comparison sort took a good part of the time of the searches that end
-// early.
+// by radix, shorter ones by comparison. Each radix pass clears and sums its counters: four passes
+// of 8 bits cost 4 * 256 of them, three of 11 bits 3 * 2048, and both two steps per item a pass,
+// so vectors of fewer than kMinElevenBitSorted items take 8 bits.
 template <typename Item, typename KeyOf>
 void radixSort(std::vector<Item>& items, KeyOf keyOf, std::size_t minRadixSorted) {
     constexpr std::size_t kMinElevenBitSorted = 2560;

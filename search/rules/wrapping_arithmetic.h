@@ -42,17 +42,15 @@ constexpr Quotient divideExactly(Word dividend, Word divisor) {
     return {quotient, quotient * divisor == dividend};
 }
 
-// What the engine relies on of the rule above, checked on a grid of dividends and divisors that
-// takes in 0, +-1, powers of two, INT_MIN, INT_MAX and their neighbours:
+// What the term tables and the engine rely on of the rule above, checked on a grid of dividends
+// and divisors that takes in 0, +-1, powers of two, INT_MIN, INT_MAX and their neighbours:
 // - An exact quotient times the divisor gives the dividend, so a quotient has one dividend:
-//   search/engine/first_term_values.cpp (quotientOf) goes back from a quotient to its dividend,
-//   and search/engine/expression_walk.h multiplies back before it divides.
-// - By 0, only 0 divides exactly: search/engine/first_term_values.cpp (quotientOf).
-// - 0 divided by anything is exact and 0, so a * or / keeps a term of 0 at 0:
-//   search/engine/expression_walk.h and search/engine/engine_search.cpp leave out both.
+//   search/terms/term_tables.cpp and search/engine/live_sets.cpp go back from a quotient to it.
+// - By 0, only 0 divides exactly: the same two, and the levels a live set keeps whole.
 // - Division truncates toward zero, so negating the dividend negates the quotient and keeps its
 //   exactness, for every dividend but INT_MIN (which is its own negation):
-//   search/engine/suffix_answers.cpp makes the table of one sign from the other's.
+//   search/terms/term_tables.cpp reads a minus table as the plus table negated, up to the first
+//   level that holds INT_MIN.
 namespace division_properties {
 inline constexpr std::array<Word, 22> kGrid = {
     0U,          1U,          2U,          3U,          4U,          6U,
@@ -68,10 +66,6 @@ constexpr bool holdEverywhere() {
                 return false;
             }
             if (divisor == 0 && q.exact != (dividend == 0)) {
-                return false;
-            }
-            const Quotient ofZero = divideExactly(0, divisor);
-            if (!ofZero.exact || ofZero.value != 0) {
                 return false;
             }
             const Quotient negated = divideExactly(negate(dividend), divisor);

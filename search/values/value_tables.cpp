@@ -50,31 +50,4 @@ SortedTable sortedTableOf(std::vector<Tally> tallies) {
     return table;
 }
 
-std::vector<std::vector<Tally>> termTables(std::span<const Word> digits, std::size_t first,
-                                           bool negated) {
-    const std::size_t length = digits.size();
-    std::vector<std::vector<Tally>> terms(length + 1);
-    for (std::size_t end = first + 1; end <= length; ++end) {
-        std::vector<Tally>& chains = terms[end];
-        // The last number of a chain runs from `start` to the end; before it, a shorter chain.
-        Word number = 0;
-        Word scale = 1;
-        for (std::size_t start = end - 1; start > first; --start) {
-            number += digits[start] * scale;
-            scale *= 10U;
-            for (const Tally& before : terms[start]) {
-                chains.push_back({before.value * number, before.ways});
-                const Quotient quotient = divideExactly(before.value, number);
-                if (quotient.exact) {
-                    chains.push_back({quotient.value, before.ways});
-                }
-            }
-        }
-        number += digits[first] * scale;
-        chains.push_back({negated ? negate(number) : number, 1});
-        mergeTallies(chains);
-    }
-    return terms;
-}
-
 } // namespace digitry::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/rules/wrapping_arithmetic.h"
+#include "search/terms/value_map.h"
 
 #include <cstdint>
 #include <span>
@@ -8,14 +9,7 @@
 
 namespace digitry::detail {
 
-// A value with a number of ways to reach it; a list of them may hold a value more than once
-// until merged. Ways fit 32 bits: every count is of distinct assignments of at most 14 digits,
-// and 5^13 < 2^32.
-struct Tally {
-    Word value;
-    std::uint32_t ways;
-};
-
+// A list of tallies may hold a value more than once until merged.
 // Adds up the ways of equal values, leaving each value once, in increasing unsigned order.
 void mergeTallies(std::vector<Tally>& tallies);
 
@@ -41,14 +35,5 @@ struct SortedTable {
 };
 
 SortedTable sortedTableOf(std::vector<Tally> tallies);
-
-// The terms that start at digit `first`: entry e (first < e <= digits.size()) lists the values,
-// with their ways, of every chain of joined numbers, products and exact quotients over digits
-// first to e - 1, worked from left to right from the first number, negated when `negated`
-// (a term after a minus). The negated chains are computed, not derived from the others: a
-// dividend of INT_MIN is its own negation, so their quotients are not the negation of the
-// others'.
-std::vector<std::vector<Tally>> termTables(std::span<const Word> digits, std::size_t first,
-                                           bool negated);
 
 } // namespace digitry::detail

@@ -18,14 +18,13 @@ inline constexpr std::size_t kReachedValueBlock = 4096;
 // but a larger counter array to scan in the dense ones.
 inline constexpr unsigned kSumPieceBits = 16;
 
-// A piece is counted densely, in one counter per value, once its sums are at least this share
-// of its width (1/kDensePieceShare); below that they are sorted.
+// A piece's counters are all read back in order once its sums are at least this share of its
+// width (1/kDensePieceShare); below that only those a bitmap marks as touched are.
 inline constexpr std::size_t kDensePieceShare = 8;
 
 // Tables of at least this many tallies are sorted by radix before their equal values are merged,
-// shorter ones by comparison: three passes over a short table cost more than std::sort. The
-// engine's first-term splits cross over at the same length (EngineTuning::minRadixSorted);
-// re-measure with the values cases of scripts/bench.
+// shorter ones by comparison: the passes over a short table cost more than std::sort.
+// Re-measure with the values cases of scripts/bench.
 inline constexpr std::size_t kMinRadixSortedTallies = 4096;
 
 // How many sums are handed over at a time.
