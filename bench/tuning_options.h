@@ -21,14 +21,22 @@ struct TuningField {
 
 // Every figure, by its name in EngineTuning.
 inline constexpr std::array kTuningFields = {
-    TuningField{"maxTabledSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.maxTabledSuffix = v; }},
-    TuningField{"rootLevelsLeft", [](detail::EngineTuning& t, std::uint64_t v) { t.rootLevelsLeft = v; }},
-    TuningField{"maxRootBranching", [](detail::EngineTuning& t, std::uint64_t v) { t.maxRootBranching = v; }},
-    TuningField{"longLevelsLeft", [](detail::EngineTuning& t, std::uint64_t v) { t.longLevelsLeft = v; }},
-    TuningField{"minLiveSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.minLiveSuffix = v; }},
-    TuningField{"alwaysTailedSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.alwaysTailedSuffix = v; }},
-    TuningField{"maxTailedSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.maxTailedSuffix = v; }},
-    TuningField{"tailedAfterEntries", [](detail::EngineTuning& t, std::uint64_t v) { t.tailedAfterEntries = v; }},
+    TuningField{"maxTabledSuffix",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.maxTabledSuffix = v; }},
+    TuningField{"rootLevelsLeft",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.rootLevelsLeft = v; }},
+    TuningField{"maxRootBranching",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.maxRootBranching = v; }},
+    TuningField{"longLevelsLeft",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.longLevelsLeft = v; }},
+    TuningField{"minLiveSuffix",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.minLiveSuffix = v; }},
+    TuningField{"alwaysTailedSuffix",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.alwaysTailedSuffix = v; }},
+    TuningField{"maxTailedSuffix",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.maxTailedSuffix = v; }},
+    TuningField{"tailedAfterEntries",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.tailedAfterEntries = v; }},
 };
 
 // The program's tuning with each `--tuning NAME=VALUE` of the command line applied; exits with 2

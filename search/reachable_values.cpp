@@ -57,8 +57,9 @@ std::vector<std::vector<Tally>> termsAt(TermTables& tables, std::size_t first, b
     for (std::size_t end = first + 1; end <= length; ++end) {
         for (const Sign sign : kSigns) {
             if (sign == Sign::Plus || eitherSign) {
-                tables.level(first, sign, end).forEachWithWays(
-                    [&](Word v, std::uint32_t ways) { terms[end].push_back({v, ways}); });
+                tables.level(first, sign, end).forEachWithWays([&](Word v, std::uint32_t ways) {
+                    terms[end].push_back({v, ways});
+                });
             }
         }
         mergeTallies(terms[end]);

@@ -12,10 +12,11 @@
 namespace digitry::detail {
 
 struct SearchStatistics {
-    std::uint64_t nodes = 0;           // gap choices the walk made
-    std::size_t liveSetsBuilt = 0;     // term entries whose live sets were built
-    std::size_t questionsAnswered = 0; // long suffixes asked whether (or how often) they add a value
-    std::size_t tableBytes = 0;        // what the search's tables took at their peak, all together
+    std::uint64_t nodes = 0;       // gap choices the walk made
+    std::size_t liveSetsBuilt = 0; // term entries whose live sets were built
+    std::size_t questionsAnswered =
+        0;                      // long suffixes asked whether (or how often) they add a value
+    std::size_t tableBytes = 0; // what the search's tables took at their peak, all together
 };
 
 // The program's engine: the same lines, order, cap and errors as literalExpressionSearch, found

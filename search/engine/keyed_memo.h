@@ -17,8 +17,7 @@ public:
     KeyedMemo() { resize(64); }
 
     static constexpr std::uint64_t keyOf(std::size_t start, Sign sign, Word value) {
-        return (static_cast<std::uint64_t>(start * 2 + static_cast<std::size_t>(sign) + 1)
-                << 32) |
+        return (static_cast<std::uint64_t>(start * 2 + static_cast<std::size_t>(sign) + 1) << 32) |
                value;
     }
 

@@ -48,8 +48,7 @@ void LiveSets::build(LiveSet& set, std::size_t start, Sign sign, Word missing) {
 }
 
 // The values at `end` after which the rest adds what is then missing.
-void LiveSets::addEnds(LiveSet& set, std::size_t start, Sign sign, std::size_t end,
-                       Word missing) {
+void LiveSets::addEnds(LiveSet& set, std::size_t start, Sign sign, std::size_t end, Word missing) {
     TermTables& terms = tables_.terms();
     const std::size_t level = end - start - 1;
     if (end == terms.length()) {

@@ -53,8 +53,8 @@ private:
         return (bits_.get(value) >> (2 * level)) & 3U;
     }
 
-    ValueMap bits_{16};             // value -> two bits a level: kEnds, kGoesOn
-    std::vector<Word> values_;      // each level's live values, level by level
+    ValueMap bits_{16};        // value -> two bits a level: kEnds, kGoesOn
+    std::vector<Word> values_; // each level's live values, level by level
     std::array<std::uint32_t, 16> begin_{};
     std::array<std::uint32_t, 16> end_{};
     std::uint32_t whole_ = 0; // levels where every value is live: bit `level`

@@ -20,8 +20,8 @@ std::size_t branchingOf(Word digit) {
 
 SearchTables::SearchTables(std::span<const Word> digits, const EngineTuning& tuning,
                            SuffixSets::Kept kept)
-    : terms_(digits, kept == SuffixSets::Kept::Ways ? TermTables::Kept::Ways
-                                                    : TermTables::Kept::Presence)
+    : terms_(digits,
+             kept == SuffixSets::Kept::Ways ? TermTables::Kept::Ways : TermTables::Kept::Presence)
     , tuning_(tuning)
     , sets_(terms_, tuning_.maxTabledSuffix, kept)
     , prepared_(digits.size(), false) {}
@@ -35,8 +35,8 @@ void SearchTables::prepare(std::size_t start) {
     if (sets_.isTabled(start)) {
         return; // built whole with the sets
     }
-    std::size_t left = std::min(start == 0 ? tuning_.rootLevelsLeft : tuning_.longLevelsLeft,
-                                length - start - 1);
+    std::size_t left =
+        std::min(start == 0 ? tuning_.rootLevelsLeft : tuning_.longLevelsLeft, length - start - 1);
     // Each level left multiplies a backward question by the branching of its last digit.
     const auto branching = [&](std::size_t levels) {
         std::size_t product = 1;
@@ -122,7 +122,8 @@ template <typename Answer> Answer SearchTables::split(std::size_t start, Sign si
             answer = level.any([&](Word u) { return addsEither(end, value - u); });
         } else {
             level.forEachWithWays([&](Word u, std::uint32_t w) {
-                answer += w * (ways(end, Sign::Plus, value - u) + ways(end, Sign::Minus, value - u));
+                answer +=
+                    w * (ways(end, Sign::Plus, value - u) + ways(end, Sign::Minus, value - u));
             });
         }
     }

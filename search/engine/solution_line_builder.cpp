@@ -1,5 +1,7 @@
 #include "search/engine/solution_line_builder.h"
 
+#include <algorithm>
+
 namespace digitry::detail {
 
 namespace {
@@ -11,31 +13,39 @@ constexpr std::string_view kEquals = " = ";
 SolutionLineBuilder::SolutionLineBuilder(std::span<const std::string_view> characters,
                                          std::string_view targetText)
     : characters_(characters)
-    , targetText_(targetText)
     , codes_(characters.empty() ? 0 : characters.size() - 1, OperatorCode::Join)
     , digitEnds_(characters.size()) {
-    line_.reserve(characters.size() * 2 + kEquals.size() + targetText.size());
-    if (!characters.empty()) {
-        line_.append(characters.front());
-        digitEnds_.front() = line_.size();
+    std::size_t longest = kEquals.size() + targetText.size();
+    for (const std::string_view c : characters) {
+        longest += c.size() + 1;
     }
+    buffer_.resize(longest);
+    tail_.append(kEquals).append(targetText);
+    if (!characters.empty()) {
+        digitEnds_.front() = write(0, characters.front());
+    }
+}
+
+std::size_t SolutionLineBuilder::write(std::size_t at, std::string_view text) {
+    std::copy(text.begin(), text.end(), buffer_.begin() + static_cast<std::ptrdiff_t>(at));
+    return at + text.size();
 }
 
 const std::string& SolutionLineBuilder::line() {
     if (characters_.empty()) {
         return line_;
     }
-    line_.resize(digitEnds_[validGaps_]);
+    std::size_t at = digitEnds_[validGaps_];
     for (std::size_t gap = validGaps_; gap < codes_.size(); ++gap) {
         const OperatorCode code = codes_[gap];
         if (code != OperatorCode::Join) {
-            line_.push_back(kOperatorSymbols[static_cast<std::size_t>(code) - 1]);
+            buffer_[at++] = kOperatorSymbols[static_cast<std::size_t>(code) - 1];
         }
-        line_.append(characters_[gap + 1]);
-        digitEnds_[gap + 1] = line_.size();
+        at = write(at, characters_[gap + 1]);
+        digitEnds_[gap + 1] = at;
     }
     validGaps_ = codes_.size();
-    line_.append(kEquals).append(targetText_);
+    line_.assign(buffer_.data(), at).append(tail_);
     return line_;
 }
 

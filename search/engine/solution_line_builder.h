@@ -29,11 +29,14 @@ public:
     const std::string& line();
 
 private:
+    std::size_t write(std::size_t at, std::string_view text);
+
     std::span<const std::string_view> characters_;
-    std::string_view targetText_;
     std::vector<OperatorCode> codes_;
     std::vector<std::size_t> digitEnds_; // length of the line up to and including digit p
     std::size_t validGaps_ = 0;          // gaps before this one are written as chosen
+    std::vector<char> buffer_;           // the digits and operators as chosen, up to digitEnds_
+    std::string tail_;                   // " = " and the target text
     std::string line_;
 };
 

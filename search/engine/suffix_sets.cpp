@@ -68,8 +68,9 @@ void SuffixSets::buildWays(std::size_t start) {
     for (const Sign sign : kSigns) {
         ValueMap& set = bySign[static_cast<std::size_t>(sign)];
         set.reset(expectedValues(start, sign));
-        terms_.level(start, sign, length_).forEachWithWays(
-            [&](Word u, std::uint32_t w) { set.add(u, w); });
+        terms_.level(start, sign, length_).forEachWithWays([&](Word u, std::uint32_t w) {
+            set.add(u, w);
+        });
         for (std::size_t end = start + 1; end < length_; ++end) {
             const ValueMap& rest = either_[end];
             terms_.level(start, sign, end).forEachWithWays([&](Word u, std::uint32_t w) {

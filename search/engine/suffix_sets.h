@@ -50,8 +50,8 @@ private:
     TermTables& terms_;
     std::size_t length_;
     std::size_t firstTabled_;
-    std::vector<ValueMap> either_;                 // by start
-    std::vector<std::array<ValueMap, 2>> ways_;    // by start and sign, when counting
+    std::vector<ValueMap> either_;              // by start
+    std::vector<std::array<ValueMap, 2>> ways_; // by start and sign, when counting
     std::size_t memoryBytes_ = 0;
 };
 

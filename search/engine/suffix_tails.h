@@ -33,7 +33,7 @@ public:
 private:
     struct Tails {
         bool built = false;
-        ValueMap groups;                 // value -> group + 1
+        ValueMap groups;                   // value -> group + 1
         std::vector<std::uint32_t> firsts; // where each group starts in codes, and the end
         std::vector<std::uint32_t> codes;
     };

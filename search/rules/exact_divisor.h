@@ -48,9 +48,9 @@ public:
             return {0, dividend == 0};
         }
         const Word quotient = toWord(toSigned(dividend) >> shift_) * inverse_;
-        const bool exact = (dividend & lowBits_) == 0 &&
-                           static_cast<std::uint64_t>(toSigned(quotient) + limit_) <=
-                               static_cast<std::uint64_t>(2 * limit_);
+        const bool exact =
+            (dividend & lowBits_) == 0 && static_cast<std::uint64_t>(toSigned(quotient) + limit_) <=
+                                              static_cast<std::uint64_t>(2 * limit_);
         return {quotient, exact};
     }
 

@@ -171,15 +171,28 @@ std::size_t TermTables::candidatesOf(std::size_t start, std::size_t end) const {
 template <typename Answer>
 Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word value) {
     Answer answer{};
+    const Word first = number(start, end);
+    if ((sign == Sign::Plus ? first : negate(first)) == value) {
+        if constexpr (std::is_same_v<Answer, bool>) {
+            return true;
+        } else {
+            answer += 1;
+        }
+    }
     std::uint64_t& work = starts_[start].backwardWork;
+    const auto& views = views_[start][static_cast<std::size_t>(sign)];
     // Adds what a lower level has of `u`; true where a yes-or-no answer is known.
     const auto take = [&](std::size_t j, Word u) {
         ++work;
+        const View& view = views[j];
+        const Answer below = view.map != nullptr
+                                 ? static_cast<Answer>(view.map->get(view.negated ? negate(u) : u))
+                                 : lookup<Answer>(start, sign, j, u);
         if constexpr (std::is_same_v<Answer, bool>) {
-            answer = answer || lookup<bool>(start, sign, j, u);
+            answer = below;
             return answer;
         } else {
-            answer += lookup<std::uint64_t>(start, sign, j, u);
+            answer += below;
             return false;
         }
     };
@@ -231,14 +244,6 @@ Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word 
         const Quotient q = divisor.divide(dividend);
         if (q.exact && q.value == value && take(j, dividend)) {
             return answer;
-        }
-    }
-    const Word first = number(start, end);
-    if ((sign == Sign::Plus ? first : negate(first)) == value) {
-        if constexpr (std::is_same_v<Answer, bool>) {
-            return true;
-        } else {
-            answer += 1;
         }
     }
     return answer;

@@ -101,9 +101,7 @@ public:
     // 2^k of them, so that each level more multiplies its cost; a deeper question builds the
     // levels that keep it within that many.
     void build(std::size_t start, std::size_t last, std::size_t unbuilt);
-    void build(std::size_t start, std::size_t last) {
-        build(start, last, starts_[start].unbuilt);
-    }
+    void build(std::size_t start, std::size_t last) { build(start, last, starts_[start].unbuilt); }
     // The last level built at `start` (`start` where none is).
     [[nodiscard]] std::size_t lastBuilt(std::size_t start) const { return starts_[start].built; }
 
@@ -146,8 +144,8 @@ private:
         std::size_t built = 0;
         std::size_t builtMinus = 0;
         std::size_t mirroredThrough = 0; // the minus levels up to here are the plus ones negated
-        std::uint64_t backwardWork = 0;   // look-ups of backward answers since the last build
-        std::size_t unbuilt = 16;         // levels past `built` answered backwards, at most
+        std::uint64_t backwardWork = 0;  // look-ups of backward answers since the last build
+        std::size_t unbuilt = 16;        // levels past `built` answered backwards, at most
     };
 
     // Where each level built is read: its own table, or the plus table negated. Empty for a

@@ -116,9 +116,7 @@ private:
         return Block<T>(reinterpret_cast<T*>(p));
     }
 
-    [[nodiscard]] std::uint32_t slotOf(Word value) const {
-        return (value * 0x9E3779B1U) >> shift_;
-    }
+    [[nodiscard]] std::uint32_t slotOf(Word value) const { return (value * 0x9E3779B1U) >> shift_; }
 
     // The slot of `value`, which is filed with an empty payload where it was absent (its value
     // in the low half, so that the slot reads as taken once the caller adds a payload).

@@ -22,8 +22,8 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace digitry::detail {
@@ -113,8 +113,8 @@ std::uint64_t waysIn(const Ways& ways, Word value) {
 // Texts with joined numbers that wrap, INT_MIN as a number and as a product (so that the minus
 // tables are not the plus ones negated), zeros that make quotients 0 / 0, and many factors of two.
 const std::vector<std::string> kTexts = {
-    "7",          "00",        "90",        "984",       "2020",     "44884",
-    "10203",      "99999",     "7475747",   "480480",    "12345678", "88888888",
+    "7",          "00",          "90",         "984",       "2020",       "44884",
+    "10203",      "99999",       "7475747",    "480480",    "12345678",   "88888888",
     "2147483648", "21474836482", "1073741822", "655366553", "4294967306",
 };
 
@@ -138,11 +138,11 @@ TEST_P(TermTablesOf, HaveEveryChainValueWithItsWays) {
                     for (const Word v : probesOf(expected)) {
                         const std::uint64_t n = waysIn(expected, v);
                         ASSERT_EQ(ways.ways(start, sign, end, v), n)
-                            << text << " start " << start << " built to " << last << " end "
-                            << end << " sign " << static_cast<int>(sign) << " value " << v;
+                            << text << " start " << start << " built to " << last << " end " << end
+                            << " sign " << static_cast<int>(sign) << " value " << v;
                         ASSERT_EQ(presence.has(start, sign, end, v), n != 0)
-                            << text << " start " << start << " built to " << last << " end "
-                            << end << " sign " << static_cast<int>(sign) << " value " << v;
+                            << text << " start " << start << " built to " << last << " end " << end
+                            << " sign " << static_cast<int>(sign) << " value " << v;
                     }
                     if (end <= ways.lastBuilt(start)) {
                         std::set<Word> listed;
@@ -205,8 +205,8 @@ TEST_P(SuffixSetsOf, HaveEveryValueOfEveryShortSuffix) {
         }
         EXPECT_EQ(signs.signs(start).size(), either.size()) << text << " from " << start;
         for (const Word v : probesOf(either)) {
-            const std::uint32_t bits = (waysIn(plus, v) != 0 ? 1U : 0U) |
-                                       (waysIn(minus, v) != 0 ? 2U : 0U);
+            const std::uint32_t bits =
+                (waysIn(plus, v) != 0 ? 1U : 0U) | (waysIn(minus, v) != 0 ? 2U : 0U);
             EXPECT_EQ(signs.signs(start).get(v), bits) << text << " from " << start << " " << v;
             EXPECT_EQ(ways.ways(start, Sign::Plus).get(v), waysIn(plus, v));
             EXPECT_EQ(ways.ways(start, Sign::Minus).get(v), waysIn(minus, v));
@@ -252,25 +252,27 @@ TEST_P(SuffixQuestions, AnswerAsEveryAssignmentOfTheSuffix) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tunings, SuffixQuestions,
-    ::testing::Values(QuestionCase{"Default", {}},
-                      QuestionCase{"TablesOfOneDigit", {.maxTabledSuffix = 1}},
-                      QuestionCase{"TablesOfThree", {.maxTabledSuffix = 3}},
-                      QuestionCase{"DeepLevelsBackward", {.maxTabledSuffix = 2,
-                                                          .rootLevelsLeft = 6,
-                                                          .maxRootBranching = 1U << 20,
-                                                          .longLevelsLeft = 5}},
-                      QuestionCase{"EveryLevelBuilt",
-                                   {.maxTabledSuffix = 3, .rootLevelsLeft = 0, .longLevelsLeft = 0}}),
-    testing::RowName{});
+INSTANTIATE_TEST_SUITE_P(Tunings, SuffixQuestions,
+                         ::testing::Values(QuestionCase{"Default", {}},
+                                           QuestionCase{"TablesOfOneDigit", {.maxTabledSuffix = 1}},
+                                           QuestionCase{"TablesOfThree", {.maxTabledSuffix = 3}},
+                                           QuestionCase{"DeepLevelsBackward",
+                                                        {.maxTabledSuffix = 2,
+                                                         .rootLevelsLeft = 6,
+                                                         .maxRootBranching = 1U << 20,
+                                                         .longLevelsLeft = 5}},
+                                           QuestionCase{"EveryLevelBuilt",
+                                                        {.maxTabledSuffix = 3,
+                                                         .rootLevelsLeft = 0,
+                                                         .longLevelsLeft = 0}}),
+                         testing::RowName{});
 
 // A term's live values by brute force: every assignment of the suffix from `start` that adds
 // `missing`, and along its first term, the value after each of its numbers (what goes on) and
 // the term's value where it ends (what ends). Levels by the term's end, from 0.
 struct Live {
-    std::vector<std::set<Word>> any;  // by level
-    std::vector<std::set<Word>> ends; // by level
+    std::vector<std::set<Word>> any;   // by level
+    std::vector<std::set<Word>> ends;  // by level
     std::vector<std::set<Word>> chain; // every chain value, live or not
 };
 
@@ -367,8 +369,7 @@ TEST_P(LiveSetsOf, HoldExactlyTheValuesThatLeadToALine) {
                         << row.name << " missing " << missing << " level " << level << " " << v;
                     if (!set.isWhole(level)) {
                         EXPECT_EQ(set.ends(level, v), expected.ends[level].count(v) != 0)
-                            << row.name << " missing " << missing << " level " << level << " "
-                            << v;
+                            << row.name << " missing " << missing << " level " << level << " " << v;
                     }
                 }
             }
@@ -381,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LiveCase{"FirstTerm", "1234567", 0, {}},
         LiveCase{"FirstTermOfEvenDigits", "4488448", 0, {}},
-        LiveCase{"FirstTermBackward", "8888888", 0, {.rootLevelsLeft = 5, .maxRootBranching = 1U << 20}},
+        LiveCase{
+            "FirstTermBackward", "8888888", 0, {.rootLevelsLeft = 5, .maxRootBranching = 1U << 20}},
         LiveCase{"ZerosMakeLevelsWhole", "2000300", 0, {}},
         LiveCase{"LongSuffix", "98765432", 1, {.maxTabledSuffix = 3}},
         LiveCase{"LongSuffixOfEvenDigits", "24682468", 2, {.maxTabledSuffix = 2}},
@@ -407,13 +409,13 @@ TEST_P(SuffixTailsOf, GroupEveryAssignmentByValueInOrder) {
         for (const Sign sign : kSigns) {
             std::map<Word, std::vector<std::uint32_t>> expected;
             std::uint32_t number = 0;
-            forEachAssignment(start, digits.size(), kAllCodes,
-                              [&](const std::vector<OperatorCode>& codes) {
-                                  if (const auto v = valueOf(text, start, digits.size(), sign, codes)) {
-                                      expected[*v].push_back(number);
-                                  }
-                                  ++number;
-                              });
+            forEachAssignment(
+                start, digits.size(), kAllCodes, [&](const std::vector<OperatorCode>& codes) {
+                    if (const auto v = valueOf(text, start, digits.size(), sign, codes)) {
+                        expected[*v].push_back(number);
+                    }
+                    ++number;
+                });
             for (const auto& [v, codes] : expected) {
                 const auto group = tails.group(start, sign, v);
                 EXPECT_EQ(std::vector<std::uint32_t>(group.begin(), group.end()), codes)
@@ -436,8 +438,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, SuffixTailsOf,
 // 0, +-1, powers of two and their neighbours, INT_MIN, and random words.
 TEST(ExactDivisor, DividesAsTheRule) {
     std::mt19937 random(20270103);
-    std::vector<Word> words = {0U, 1U, 2U, 3U, 7U, 10U, 0x7FFFFFFFU, 0x80000000U, 0x80000001U,
-                               0xFFFFFFFFU, 0xFFFFFFFEU, 1U << 30, (1U << 30) + 1U, 0xC0000000U};
+    std::vector<Word> words = {0U,
+                               1U,
+                               2U,
+                               3U,
+                               7U,
+                               10U,
+                               0x7FFFFFFFU,
+                               0x80000000U,
+                               0x80000001U,
+                               0xFFFFFFFFU,
+                               0xFFFFFFFEU,
+                               1U << 30,
+                               (1U << 30) + 1U,
+                               0xC0000000U};
     for (int i = 0; i < 200; ++i) {
         words.push_back(static_cast<Word>(random()));
         words.push_back(static_cast<Word>(random()) << (i % 31));

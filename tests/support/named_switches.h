@@ -59,12 +59,11 @@ inline constexpr std::array kExtremeTunings = {
     NamedSwitches{"LiveSetsOfTwoDigits", tuned::with({.minLiveSuffix = 2})},
     // Tails for every suffix of up to nine digits from the start, for none, and for those of
     // six to nine digits once entered twice.
-    NamedSwitches{"EveryTail",
-                  tuned::with({.alwaysTailedSuffix = 9, .maxTailedSuffix = 9})},
+    NamedSwitches{"EveryTail", tuned::with({.alwaysTailedSuffix = 9, .maxTailedSuffix = 9})},
     kWithoutTails,
-    NamedSwitches{"TailsAfterOneEntry", tuned::with({.alwaysTailedSuffix = 5,
-                                                     .maxTailedSuffix = 9,
-                                                     .tailedAfterEntries = 0})},
+    NamedSwitches{
+        "TailsAfterOneEntry",
+        tuned::with({.alwaysTailedSuffix = 5, .maxTailedSuffix = 9, .tailedAfterEntries = 0})},
 };
 
 constexpr bool allSound() {
