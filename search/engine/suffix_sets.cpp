@@ -51,10 +51,12 @@ void SuffixSets::buildSigns(std::size_t start) {
         terms_.level(start, sign, length_).forEach([&](Word u) { set.mark(u, bit); });
         for (std::size_t end = start + 1; end < length_; ++end) {
             const std::span<const Word> rest = either_[end].values();
-            terms_.level(start, sign, end).forEach([&](Word u) {
-                for (const Word r : rest) {
-                    set.mark(u + r, bit);
-                }
+            set.insertAll<ValueMap::Combine::Or>([&](auto emit) {
+                terms_.level(start, sign, end).forEach([&](Word u) {
+                    for (const Word r : rest) {
+                        emit(u + r, bit);
+                    }
+                });
             });
         }
     }

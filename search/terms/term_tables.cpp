@@ -43,7 +43,7 @@ void TermTables::build(std::size_t start, std::size_t last, std::size_t unbuilt)
     if (last <= s.built) {
         return;
     }
-    s.plus.resize(length_ - start);
+    s.plus.reserve(length_ - start); // never moved: views point into it
     for (std::size_t end = s.built + 1; end <= last; ++end) {
         buildLevel(start, Sign::Plus, end, s.plus);
         const ValueMap& plus = s.plus[end - start - 1];
@@ -68,7 +68,7 @@ void TermTables::build(std::size_t start, std::size_t last, std::size_t unbuilt)
 // A minus level past the mirror: the minus levels are built on their own, all of them.
 TermLevel TermTables::minusLevel(std::size_t start, std::size_t end) {
     Start& s = starts_[start];
-    s.minus.resize(length_ - start);
+    s.minus.reserve(length_ - start);
     for (std::size_t e = s.builtMinus + 1; e <= s.built; ++e) {
         buildLevel(start, Sign::Minus, e, s.minus);
         if (e > s.mirroredThrough) {
@@ -87,7 +87,6 @@ std::uint64_t TermTables::totalWays(std::size_t start, Sign sign, std::size_t en
 
 void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
                             std::vector<ValueMap>& levels) {
-    ValueMap& map = levels[end - start - 1];
     std::size_t candidates = 1;
     for (std::size_t j = start + 1; j < end; ++j) {
         candidates += 2 * levels[j - start - 1].size();
@@ -95,11 +94,11 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
     // Levels grow about threefold where few values coincide, twofold where many do; sized for
     // the second, a larger one grows once.
     const std::size_t previous = end > start + 1 ? levels[end - start - 2].size() : 0;
-    map.reset(std::min(candidates, 2 * previous + 16));
+    ValueMap& map = levels.emplace_back(std::min(candidates, 2 * previous + 16));
     const Word first = number(start, end);
     map.add(sign == Sign::Plus ? first : negate(first), 1);
     for (std::size_t j = start + 1; j < end; ++j) {
-        const ExactDivisor& divisor = divisors_[j][end];
+        const ExactDivisor divisor = divisors_[j][end];
         const ValueMap& below = levels[j - start - 1];
         const Word n = divisor.divisor();
         if (n == 0) {
@@ -110,22 +109,26 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
             }
             map.add(0, static_cast<std::uint32_t>(total + below.get(0)));
         } else if (kept_ == Kept::Presence) {
-            for (const Word u : below.values()) {
-                map.mark(u * n, 1);
-                const Quotient q = divisor.divide(u);
-                if (q.exact) {
-                    map.mark(q.value, 1);
+            map.insertAll<ValueMap::Combine::Or>([&](auto emit) {
+                for (const Word u : below.values()) {
+                    emit(u * n, 1);
+                    const Quotient q = divisor.divide(u);
+                    if (q.exact) {
+                        emit(q.value, 1);
+                    }
                 }
-            }
+            });
         } else {
-            for (const Word u : below.values()) {
-                const std::uint32_t ways = below.get(u);
-                map.add(u * n, ways);
-                const Quotient q = divisor.divide(u);
-                if (q.exact) {
-                    map.add(q.value, ways);
+            map.insertAll<ValueMap::Combine::Add>([&](auto emit) {
+                for (const Word u : below.values()) {
+                    const std::uint32_t ways = below.get(u);
+                    emit(u * n, ways);
+                    const Quotient q = divisor.divide(u);
+                    if (q.exact) {
+                        emit(q.value, ways);
+                    }
                 }
-            }
+            });
         }
     }
     map.seal(kMinFiltered);

@@ -139,8 +139,8 @@ public:
 
 private:
     struct Start {
-        std::vector<ValueMap> plus;  // by end - start - 1
-        std::vector<ValueMap> minus; // only past mirroredThrough, from builtMinus on
+        std::vector<ValueMap> plus;  // by end - start - 1, as far as built
+        std::vector<ValueMap> minus; // built on their own where the mirror ends, all of them
         std::size_t built = 0;
         std::size_t builtMinus = 0;
         std::size_t mirroredThrough = 0; // the minus levels up to here are the plus ones negated

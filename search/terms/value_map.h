@@ -3,6 +3,7 @@
 #include "search/rules/wrapping_arithmetic.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -68,6 +69,47 @@ public:
     void add(Word value, std::uint32_t ways) { slotFor(value) += std::uint64_t{ways} << 32U; }
     void mark(Word value, std::uint32_t bits) { slotFor(value) |= std::uint64_t{bits} << 32U; }
 
+    enum class Combine : std::uint8_t { Add, Or };
+    // Many values at once: produce(emit) calls emit(value, payload) for each, which adds the
+    // payload (Combine::Add) or ORs it in (Combine::Or). The table's state stays in locals
+    // meanwhile: a store into a slot might alias the table's own fields, and the compiler would
+    // read them again after each, where building the tables is most of a search.
+    template <Combine How, typename Produce> void insertAll(Produce produce) {
+        std::uint64_t* slots = slots_.get();
+        Word* values = values_.get();
+        std::size_t size = size_;
+        unsigned shift = shift_;
+        std::uint32_t mask = mask_;
+        const auto emit = [&](Word value, std::uint32_t payload) {
+            for (;;) {
+                std::uint32_t slot = (value * kSlotHash) >> shift;
+                while (slots[slot] != 0 && static_cast<Word>(slots[slot]) != value) {
+                    slot = (slot + 1U) & mask;
+                }
+                std::uint64_t& s = slots[slot];
+                const std::uint64_t bits = std::uint64_t{payload} << 32U;
+                if (s != 0) {
+                    s = How == Combine::Add ? s + bits : s | bits;
+                    return;
+                }
+                if (size == (mask + std::size_t{1}) / 2) {
+                    size_ = size;
+                    grow();
+                    slots = slots_.get();
+                    values = values_.get();
+                    shift = shift_;
+                    mask = mask_;
+                    continue;
+                }
+                values[size++] = value;
+                s = value | bits;
+                return;
+            }
+        };
+        produce(emit);
+        size_ = size;
+    }
+
     // After the last value: a large table gets a bitmap of its values in front, a bit for each
     // and about seven clear, so that most look-ups of absent values, the common case, end at
     // one bit, and without the mispredicted branch of a probe of unknown length.
@@ -116,7 +158,8 @@ private:
         return Block<T>(reinterpret_cast<T*>(p));
     }
 
-    [[nodiscard]] std::uint32_t slotOf(Word value) const { return (value * 0x9E3779B1U) >> shift_; }
+    static constexpr std::uint32_t kSlotHash = 0x9E3779B1U;
+    [[nodiscard]] std::uint32_t slotOf(Word value) const { return (value * kSlotHash) >> shift_; }
 
     // The slot of `value`, which is filed with an empty payload where it was absent (its value
     // in the low half, so that the slot reads as taken once the caller adds a payload).
