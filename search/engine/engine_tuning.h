@@ -7,9 +7,9 @@
 // extreme tunings as well as under these). EngineTuning is a value, carried in EngineSwitches,
 // so that tests and benchmarks can move a figure without rebuilding; its defaults are the
 // program's. Instruction counts are callgrind's inside the search, times in-process on one core.
-// Re-measure a figure with `scripts/bench --tuning NAME=VALUE` (or the same flag of
-// bench/engine_probe for one input): its named cases hold the hardest inputs known, capped and
-// not, and its scans compare every searcher side by side.
+// Re-measure a figure by moving it with `--tuning NAME=VALUE` in the benchmark programs that
+// scripts/bench builds (bench/tuning_options.h): their named cases hold the hardest inputs
+// known, capped and not, and their scans compare every searcher side by side.
 namespace digitry::detail {
 
 struct EngineTuning {
