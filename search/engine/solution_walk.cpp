@@ -1,5 +1,6 @@
 #include "search/engine/solution_walk.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -126,14 +127,16 @@ bool SolutionWalk::step(std::size_t gap, Word closed, Word factor, bool divide, 
     if ((live == nullptr || live->ends(level, term)) && afterTerm(gap, closed + term)) {
         return true;
     }
-    const std::uint32_t times = live ? reach(*live, term, false, gap + 1, termStart) : kAnyLevel;
+    const std::uint32_t times =
+        live != nullptr ? reach(*live, term, false, gap + 1, termStart) : kAnyLevel;
     if ((times >> (level + 1)) != 0) {
         chose(gap, OperatorCode::Multiply);
         if (step(gap + 1, closed, term, false, next, termStart, times, live)) {
             return true;
         }
     }
-    const std::uint32_t over = live ? reach(*live, term, true, gap + 1, termStart) : kAnyLevel;
+    const std::uint32_t over =
+        live != nullptr ? reach(*live, term, true, gap + 1, termStart) : kAnyLevel;
     if ((over >> (level + 1)) != 0) {
         chose(gap, OperatorCode::Divide);
         if (step(gap + 1, closed, term, true, next, termStart, over, live)) {
@@ -148,19 +151,16 @@ bool SolutionWalk::afterTerm(std::size_t gap, Word closed) {
     const std::size_t start = gap + 1;
     const Word missing = target_ - closed;
     const bool tailed = isTailed(start);
-    for (const Sign sign : kSigns) {
+    return std::ranges::any_of(kSigns, [&](Sign sign) {
         if (tailed) {
-            if (fromTails(gap, start, sign, missing)) {
-                return true;
-            }
-        } else if (tables_ == nullptr || tables_->adds(start, sign, missing)) {
-            chose(gap, codeOf(sign));
-            if (enter(start, closed, sign)) {
-                return true;
-            }
+            return fromTails(gap, start, sign, missing);
         }
-    }
-    return false;
+        if (tables_ != nullptr && !tables_->adds(start, sign, missing)) {
+            return false;
+        }
+        chose(gap, codeOf(sign));
+        return enter(start, closed, sign);
+    });
 }
 
 bool SolutionWalk::isTailed(std::size_t start) {

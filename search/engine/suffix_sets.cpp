@@ -40,7 +40,7 @@ std::size_t SuffixSets::expectedValues(std::size_t start, Sign sign) {
         assignments *= 5;
     }
     const std::size_t shorter = start + 1 < length_ ? either_[start + 1].size() : 0;
-    return std::min({sums, assignments, 3 * shorter + 16});
+    return std::min({sums, assignments, 6 * shorter + 16});
 }
 
 void SuffixSets::buildSigns(std::size_t start) {

@@ -94,7 +94,7 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
     // Levels grow about threefold where few values coincide, twofold where many do; sized for
     // the second, a larger one grows once.
     const std::size_t previous = end > start + 1 ? levels[end - start - 2].size() : 0;
-    ValueMap& map = levels.emplace_back(std::min(candidates, 2 * previous + 16));
+    ValueMap& map = levels.emplace_back(std::min(candidates, 3 * previous + 16));
     const Word first = number(start, end);
     map.add(sign == Sign::Plus ? first : negate(first), 1);
     for (std::size_t j = start + 1; j < end; ++j) {
@@ -137,7 +137,7 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
 
 template <typename Answer>
 Answer TermTables::deep(std::size_t start, Sign sign, std::size_t end, Word value) {
-    const Answer answer = lookup<Answer>(start, sign, end, value);
+    const auto answer = lookup<Answer>(start, sign, end, value);
     Start& s = starts_[start];
     if (s.built < length_ && s.backwardWork >= candidatesOf(start, s.built + 1)) {
         s.backwardWork = 0;
