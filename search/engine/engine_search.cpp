@@ -6,6 +6,7 @@
 #include "search/rules/digit_text.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace digitry::detail {
@@ -27,7 +28,11 @@ WalkResult walkAll(const SearchRequest& request, SolutionSink* sink, const Engin
     if (switches.pruning) {
         tables.emplace(digits, switches.tuning, SuffixSets::Kept::Signs);
     }
-    SolutionOutput output(text.characters(), request.targetText, request.lineLimit, sink);
+    std::string characters;
+    for (const Word digit : digits) {
+        characters.push_back(static_cast<char>('0' + digit));
+    }
+    SolutionOutput output(characters, request.targetText, request.lineLimit, sink);
     SolutionWalk walk(digits, toWord(request.targetValue), output, tables ? &*tables : nullptr,
                       switches.tuning);
     walk.run();

@@ -3,7 +3,6 @@
 #include "search/rules/operator_code.h"
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +14,9 @@ namespace digitry::detail {
 // so each line costs little more than the gaps that changed since the last one.
 class SolutionLineBuilder {
 public:
-    SolutionLineBuilder(std::span<const std::string_view> characters, std::string_view targetText);
+    // `digits` one character each, as the engine reads them once every one has been found a
+    // digit.
+    SolutionLineBuilder(std::string_view digits, std::string_view targetText);
 
     void chose(std::size_t gap, OperatorCode code) {
         codes_[gap] = code;
@@ -29,13 +30,11 @@ public:
     const std::string& line();
 
 private:
-    std::size_t write(std::size_t at, std::string_view text);
-
-    std::span<const std::string_view> characters_;
+    std::string digits_;
     std::vector<OperatorCode> codes_;
     std::vector<std::size_t> digitEnds_; // length of the line up to and including digit p
     std::size_t validGaps_ = 0;          // gaps before this one are written as chosen
-    std::vector<char> buffer_;           // the digits and operators as chosen, up to digitEnds_
+    std::string buffer_;                 // the digits and operators as chosen, up to digitEnds_
     std::string tail_;                   // " = " and the target text
     std::string line_;
 };

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 namespace digitry::detail {
@@ -16,10 +15,10 @@ namespace digitry::detail {
 // allows; or, with no sink, only their number.
 class SolutionOutput {
 public:
-    SolutionOutput(std::span<const std::string_view> characters, std::string_view targetText,
-                   std::size_t lineLimit, SolutionSink* sink)
+    SolutionOutput(std::string_view digits, std::string_view targetText, std::size_t lineLimit,
+                   SolutionSink* sink)
         : sink_(sink)
-        , line_(characters, targetText)
+        , line_(digits, targetText)
         , budget_(lineLimit) {}
 
     void chose(std::size_t gap, OperatorCode code) { line_.chose(gap, code); }

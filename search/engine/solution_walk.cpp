@@ -188,8 +188,9 @@ bool SolutionWalk::fromTails(std::size_t gap, std::size_t start, Sign sign, Word
     chose(gap, codeOf(sign));
     for (std::uint32_t code : codes) {
         for (std::size_t g = length_ - 1; g-- > start;) {
-            output_.chose(g, static_cast<OperatorCode>(code % 5U));
-            code /= 5U;
+            output_.chose(g,
+                          static_cast<OperatorCode>(code & ((1U << SuffixTails::kCodeBits) - 1U)));
+            code >>= SuffixTails::kCodeBits;
         }
         if (found()) {
             return true;

@@ -6,6 +6,8 @@ namespace digitry::detail {
 
 namespace {
 
+constexpr unsigned kBits = SuffixTails::kCodeBits;
+
 struct Evaluated {
     Word value;
     std::uint32_t code;
@@ -27,29 +29,29 @@ public:
         if (last) {
             Word term = 0;
             if (close(factor, divide, joinDigit(number, next), term)) {
-                out_.push_back({closed + term, code * 5U});
+                out_.push_back({closed + term, code << kBits});
             }
         } else {
-            from(gap + 1, closed, factor, divide, joinDigit(number, next), code * 5U);
+            from(gap + 1, closed, factor, divide, joinDigit(number, next), code << kBits);
         }
         Word term = 0;
         if (!close(factor, divide, number, term)) {
             return;
         }
         if (last) {
-            out_.push_back({closed + term + next, code * 5U + 1U});
-            out_.push_back({closed + term - next, code * 5U + 2U});
-            out_.push_back({closed + term * next, code * 5U + 3U});
+            out_.push_back({closed + term + next, (code << kBits) + 1U});
+            out_.push_back({closed + term - next, (code << kBits) + 2U});
+            out_.push_back({closed + term * next, (code << kBits) + 3U});
             const Quotient q = divideExactly(term, next);
             if (q.exact) {
-                out_.push_back({closed + q.value, code * 5U + 4U});
+                out_.push_back({closed + q.value, (code << kBits) + 4U});
             }
             return;
         }
-        from(gap + 1, closed + term, 1U, false, next, code * 5U + 1U);
-        from(gap + 1, closed + term, negate(1U), false, next, code * 5U + 2U);
-        from(gap + 1, closed, term, false, next, code * 5U + 3U);
-        from(gap + 1, closed, term, true, next, code * 5U + 4U);
+        from(gap + 1, closed + term, 1U, false, next, (code << kBits) + 1U);
+        from(gap + 1, closed + term, negate(1U), false, next, (code << kBits) + 2U);
+        from(gap + 1, closed, term, false, next, (code << kBits) + 3U);
+        from(gap + 1, closed, term, true, next, (code << kBits) + 4U);
     }
 
 private:

@@ -14,8 +14,8 @@ namespace digitry::detail {
 // The tails of the short suffixes: every assignment of a suffix's gaps evaluated once, grouped
 // by the value the suffix then adds, each group in assignment order. A + or - before the suffix
 // then hands over the lines of the group it needs as they stand, with no walk and no question.
-// An assignment is its gaps' codes as a number in base 5, the suffix's first gap the most
-// significant digit, as in the assignment numbers.
+// An assignment is its gaps' codes, three bits each, the suffix's first gap in the highest:
+// the order of the assignment numbers, read back with shifts.
 class SuffixTails {
 public:
     explicit SuffixTails(std::span<const Word> digits)
@@ -24,6 +24,8 @@ public:
     // The assignments of the gaps after `start` with which the suffix from `start` adds
     // `value` under `sign`, in order; built the first time the suffix is asked.
     [[nodiscard]] std::span<const std::uint32_t> group(std::size_t start, Sign sign, Word value);
+
+    static constexpr unsigned kCodeBits = 3;
 
     [[nodiscard]] bool isBuilt(std::size_t start) const {
         return tails_[start][0].built || tails_[start][1].built;

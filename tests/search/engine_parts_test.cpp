@@ -399,8 +399,8 @@ struct TailCase {
 
 class SuffixTailsOf : public ::testing::TestWithParam<TailCase> {};
 
-// Each value's group lists the assignments of the suffix that add it, in their order, as numbers
-// in base 5; an absent value has none.
+// Each value's group lists the assignments of the suffix that add it, in their order, each gap's
+// code in three bits; an absent value has none.
 TEST_P(SuffixTailsOf, GroupEveryAssignmentByValueInOrder) {
     const std::string& text = GetParam().digits;
     const std::vector<Word> digits = DigitText(text).values();
