@@ -408,13 +408,15 @@ TEST_P(SuffixTailsOf, GroupEveryAssignmentByValueInOrder) {
     for (std::size_t start = 0; start + 2 <= digits.size(); ++start) {
         for (const Sign sign : kSigns) {
             std::map<Word, std::vector<std::uint32_t>> expected;
-            std::uint32_t number = 0;
             forEachAssignment(
                 start, digits.size(), kAllCodes, [&](const std::vector<OperatorCode>& codes) {
-                    if (const auto v = valueOf(text, start, digits.size(), sign, codes)) {
-                        expected[*v].push_back(number);
+                    std::uint32_t packed = 0;
+                    for (const OperatorCode c : codes) {
+                        packed = (packed << 3U) | static_cast<std::uint32_t>(c);
                     }
-                    ++number;
+                    if (const auto v = valueOf(text, start, digits.size(), sign, codes)) {
+                        expected[*v].push_back(packed);
+                    }
                 });
             for (const auto& [v, codes] : expected) {
                 const auto group = tails.group(start, sign, v);
