@@ -5,6 +5,7 @@
 #include "search/engine/solution_walk.h"
 #include "search/rules/digit_text.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +29,9 @@ WalkResult walkAll(const SearchRequest& request, SolutionSink* sink, const Engin
     if (switches.pruning) {
         tables.emplace(digits, switches.tuning, SuffixSets::Kept::Signs);
     }
-    std::string characters;
-    for (const Word digit : digits) {
-        characters.push_back(static_cast<char>('0' + digit));
-    }
+    std::string characters(digits.size(), '0');
+    std::transform(digits.begin(), digits.end(), characters.begin(),
+                   [](Word digit) { return static_cast<char>('0' + digit); });
     SolutionOutput output(characters, request.targetText, request.lineLimit, sink);
     SolutionWalk walk(digits, toWord(request.targetValue), output, tables ? &*tables : nullptr,
                       switches.tuning);

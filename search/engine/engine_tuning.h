@@ -26,7 +26,7 @@ struct EngineTuning {
     // the end are even, since each level left multiplies a backward question by the preimages
     // of a product by 2^k: no more than the product of maxRootBranching allows.
     std::size_t rootLevelsLeft = 3;
-    std::size_t maxRootBranching = 64;
+    std::size_t maxRootBranching = 256;
     // The same for the terms that start a long suffix, asked again and again: only their last
     // levels, the term that runs to the end and the one before it.
     std::size_t longLevelsLeft = 2;

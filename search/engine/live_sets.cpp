@@ -1,6 +1,7 @@
 #include "search/engine/live_sets.h"
 
 #include <array>
+#include <numeric>
 
 namespace digitry::detail {
 
@@ -25,11 +26,11 @@ const LiveSet& LiveSets::of(std::size_t start, Sign sign, Word missing) {
 }
 
 std::size_t LiveSets::memoryBytes() const {
-    std::size_t bytes = index_.memoryBytes() + sets_.capacity() * sizeof(sets_[0]);
-    for (const auto& set : sets_) {
-        bytes += sizeof(LiveSet) + set->memoryBytes();
-    }
-    return bytes;
+    return std::accumulate(sets_.begin(), sets_.end(),
+                           index_.memoryBytes() + sets_.capacity() * sizeof(sets_[0]),
+                           [](std::size_t bytes, const std::unique_ptr<LiveSet>& set) {
+                               return bytes + sizeof(LiveSet) + set->memoryBytes();
+                           });
 }
 
 void LiveSets::build(LiveSet& set, std::size_t start, Sign sign, Word missing) {
@@ -58,9 +59,8 @@ void LiveSets::addEnds(LiveSet& set, std::size_t start, Sign sign, std::size_t e
         return;
     }
     const SuffixSets& sets = tables_.sets();
-    const std::size_t built = terms.lastBuilt(start);
-    if (sets.isTabled(end) &&
-        (end > built || sets.signs(end).size() < terms.level(start, sign, end).size())) {
+    if (sets.isTabled(end) && (end > terms.lastBuilt(start) ||
+                               sets.signs(end).size() < terms.level(start, sign, end).size())) {
         for (const Word r : sets.signs(end).values()) {
             const Word u = missing - r;
             if (terms.has(start, sign, end, u)) {

@@ -44,16 +44,17 @@ private:
     static constexpr std::uint32_t kGoesOn = 2;
 
     void add(std::size_t level, Word value, std::uint32_t bit) {
-        if (bitsAt(level, value) == 0) {
+        if (((bits_.markReturningOld(value, bit << (2 * level)) >> (2 * level)) & 3U) == 0) {
             values_.push_back(value);
         }
-        bits_.mark(value, bit << (2 * level));
     }
     [[nodiscard]] std::uint32_t bitsAt(std::size_t level, Word value) const {
         return (bits_.get(value) >> (2 * level)) & 3U;
     }
 
-    ValueMap bits_{16};        // value -> two bits a level: kEnds, kGoesOn
+    // value -> two bits a level: kEnds, kGoesOn; sized for the few dozen values a term's live
+    // set has on the hardest inputs, so that it seldom grows
+    ValueMap bits_{64};
     std::vector<Word> values_; // each level's live values, level by level
     std::array<std::uint32_t, 16> begin_{};
     std::array<std::uint32_t, 16> end_{};

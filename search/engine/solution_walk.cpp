@@ -72,7 +72,7 @@ bool SolutionWalk::enter(std::size_t start, Word closed, Sign sign) {
     std::uint32_t levels = kAnyLevel;
     if (live_ && length_ - start >= tuning_.minLiveSuffix) {
         live = &live_->of(start, sign, target_ - closed);
-        levels = reach(*live, factor, false, start, start);
+        levels = reach(*live, factor, start, start).times;
         if (levels == 0) {
             return false;
         }
@@ -81,26 +81,23 @@ bool SolutionWalk::enter(std::size_t start, Word closed, Sign sign) {
 }
 
 // The levels (ends of the term, bit end - termStart - 1) at which the number from `from` on,
-// applied to `factor`, gives a live value.
-std::uint32_t SolutionWalk::reach(const LiveSet& live, Word factor, bool divide, std::size_t from,
-                                  std::size_t termStart) const {
+// applied to `factor`, gives a live value: by a product, and by an exact quotient.
+SolutionWalk::Reach SolutionWalk::reach(const LiveSet& live, Word factor, std::size_t from,
+                                        std::size_t termStart) const {
     TermTables& terms = tables_->terms();
-    std::uint32_t levels = 0;
+    Reach levels{0, 0};
     const std::size_t firstLevel = from - termStart;
     for (std::uint32_t left = live.liveLevels() & ~((std::uint32_t{1} << firstLevel) - 1U);
          left != 0; left &= left - 1U) {
         const auto level = static_cast<std::size_t>(std::countr_zero(left));
         const ExactDivisor& divisor = terms.divisor(from, termStart + level + 1);
-        Word value = factor * divisor.divisor();
-        if (divide) {
-            const Quotient q = divisor.divide(factor);
-            if (!q.exact) {
-                continue;
-            }
-            value = q.value;
+        const std::uint32_t bit = std::uint32_t{1} << level;
+        if (live.contains(level, factor * divisor.divisor())) {
+            levels.times |= bit;
         }
-        if (live.contains(level, value)) {
-            levels |= std::uint32_t{1} << level;
+        const Quotient q = divisor.divide(factor);
+        if (q.exact && live.contains(level, q.value)) {
+            levels.over |= bit;
         }
     }
     return levels;
@@ -111,11 +108,11 @@ bool SolutionWalk::step(std::size_t gap, Word closed, Word factor, bool divide, 
     if (gap + 2 == length_) {
         return lastGap(gap, closed, factor, divide, number);
     }
-    const Word next = digits_[gap + 1];
+    const Word digit = digits_[gap + 1];
     const std::size_t level = gap - termStart; // of the term that ends after this gap's digit
     if ((levels >> (level + 1)) != 0) {
         chose(gap, OperatorCode::Join);
-        if (step(gap + 1, closed, factor, divide, joinDigit(number, next), termStart, levels,
+        if (step(gap + 1, closed, factor, divide, joinDigit(number, digit), termStart, levels,
                  live)) {
             return true;
         }
@@ -127,19 +124,17 @@ bool SolutionWalk::step(std::size_t gap, Word closed, Word factor, bool divide, 
     if ((live == nullptr || live->ends(level, term)) && afterTerm(gap, closed + term)) {
         return true;
     }
-    const std::uint32_t times =
-        live != nullptr ? reach(*live, term, false, gap + 1, termStart) : kAnyLevel;
-    if ((times >> (level + 1)) != 0) {
+    const Reach next =
+        live != nullptr ? reach(*live, term, gap + 1, termStart) : Reach{kAnyLevel, kAnyLevel};
+    if ((next.times >> (level + 1)) != 0) {
         chose(gap, OperatorCode::Multiply);
-        if (step(gap + 1, closed, term, false, next, termStart, times, live)) {
+        if (step(gap + 1, closed, term, false, digit, termStart, next.times, live)) {
             return true;
         }
     }
-    const std::uint32_t over =
-        live != nullptr ? reach(*live, term, true, gap + 1, termStart) : kAnyLevel;
-    if ((over >> (level + 1)) != 0) {
+    if ((next.over >> (level + 1)) != 0) {
         chose(gap, OperatorCode::Divide);
-        if (step(gap + 1, closed, term, true, next, termStart, over, live)) {
+        if (step(gap + 1, closed, term, true, digit, termStart, next.over, live)) {
             return true;
         }
     }

@@ -45,8 +45,12 @@ private:
     bool lastGap(std::size_t gap, Word closed, Word factor, bool divide, Word number);
     bool fromTails(std::size_t gap, std::size_t start, Sign sign, Word missing);
     [[nodiscard]] bool isTailed(std::size_t start);
-    [[nodiscard]] std::uint32_t reach(const LiveSet& live, Word factor, bool divide,
-                                      std::size_t from, std::size_t termStart) const;
+    struct Reach {
+        std::uint32_t times; // levels reached through a product
+        std::uint32_t over;  // and through an exact quotient
+    };
+    [[nodiscard]] Reach reach(const LiveSet& live, Word factor, std::size_t from,
+                              std::size_t termStart) const;
 
     bool chose(std::size_t gap, OperatorCode code) {
         output_.chose(gap, code);

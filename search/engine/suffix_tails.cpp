@@ -2,6 +2,8 @@
 
 #include "search/rules/operator_code.h"
 
+#include <utility>
+
 namespace digitry::detail {
 
 namespace {
@@ -17,9 +19,11 @@ struct Evaluated {
 // a term `factor` waiting for `number` (divided where `divide`).
 class TailEvaluation {
 public:
-    TailEvaluation(std::span<const Word> digits, std::vector<Evaluated>& out)
-        : digits_(digits)
-        , out_(out) {}
+    TailEvaluation(std::span<const Word> digits, std::size_t expected)
+        : digits_(digits) {
+        out_.reserve(expected);
+    }
+    std::vector<Evaluated> take() { return std::move(out_); }
 
     void from(std::size_t gap, Word closed, Word factor, bool divide, Word number,
               std::uint32_t code) {
@@ -66,7 +70,7 @@ private:
     }
 
     std::span<const Word> digits_;
-    std::vector<Evaluated>& out_;
+    std::vector<Evaluated> out_;
 };
 
 } // namespace
@@ -86,27 +90,27 @@ std::span<const std::uint32_t> SuffixTails::group(std::size_t start, Sign sign, 
 
 void SuffixTails::build(Tails& tails, std::size_t start, Sign sign) {
     tails.built = true;
-    std::vector<Evaluated> evaluated;
     std::size_t assignments = 1;
     for (std::size_t gap = start + 1; gap < digits_.size(); ++gap) {
         assignments *= 5;
     }
-    evaluated.reserve(assignments);
-    TailEvaluation(digits_, evaluated)
-        .from(start, 0, sign == Sign::Plus ? 1U : negate(1U), false, digits_[start], 0);
+    TailEvaluation evaluation(digits_, assignments);
+    evaluation.from(start, 0, sign == Sign::Plus ? 1U : negate(1U), false, digits_[start], 0);
+    const std::vector<Evaluated> evaluated = evaluation.take();
     // Groups numbered by first appearance, then the codes placed group by group, each group
     // in the order evaluated: a counting sort, stable.
     tails.groups.reset(evaluated.size());
-    std::vector<std::uint32_t> groupOf(evaluated.size());
+    std::vector<std::uint32_t> groupOf;
+    groupOf.reserve(evaluated.size());
     std::vector<std::uint32_t> sizes;
-    for (std::size_t i = 0; i < evaluated.size(); ++i) {
-        std::uint32_t g = tails.groups.get(evaluated[i].value);
+    for (const Evaluated& e : evaluated) {
+        std::uint32_t g = tails.groups.get(e.value);
         if (g == 0) {
             sizes.push_back(0);
             g = static_cast<std::uint32_t>(sizes.size());
-            tails.groups.add(evaluated[i].value, g);
+            tails.groups.add(e.value, g);
         }
-        groupOf[i] = g - 1;
+        groupOf.push_back(g - 1);
         ++sizes[g - 1];
     }
     tails.firsts.assign(sizes.size() + 1, 0);
@@ -115,8 +119,9 @@ void SuffixTails::build(Tails& tails, std::size_t start, Sign sign) {
     }
     tails.codes.resize(evaluated.size());
     std::vector<std::uint32_t> next(tails.firsts.begin(), tails.firsts.end() - 1);
-    for (std::size_t i = 0; i < evaluated.size(); ++i) {
-        tails.codes[next[groupOf[i]]++] = evaluated[i].code;
+    auto groupOfNext = groupOf.begin();
+    for (const Evaluated& e : evaluated) {
+        tails.codes[next[*groupOfNext++]++] = e.code;
     }
     memoryBytes_ += tails.groups.memoryBytes() +
                     (tails.firsts.capacity() + tails.codes.capacity()) * sizeof(std::uint32_t);

@@ -1,6 +1,7 @@
 #include "search/terms/term_tables.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace digitry::detail {
 
@@ -98,21 +99,20 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
     const Word first = number(start, end);
     map.add(sign == Sign::Plus ? first : negate(first), 1);
     for (std::size_t j = start + 1; j < end; ++j) {
-        const ExactDivisor divisor = divisors_[j][end];
+        const ExactDivisor by = divisors_[j][end];
         const ValueMap& below = levels[j - start - 1];
-        const Word n = divisor.divisor();
+        const Word n = by.divisor();
         if (n == 0) {
             // Every chain times 0 is 0; of the quotients by 0 only 0 / 0 divides exactly.
-            std::uint64_t total = 0;
-            for (const Word u : below.values()) {
-                total += below.get(u);
-            }
+            const std::uint64_t total =
+                std::accumulate(below.values().begin(), below.values().end(), std::uint64_t{0},
+                                [&](std::uint64_t sum, Word u) { return sum + below.get(u); });
             map.add(0, static_cast<std::uint32_t>(total + below.get(0)));
         } else if (kept_ == Kept::Presence) {
             map.insertAll<ValueMap::Combine::Or>([&](auto emit) {
                 for (const Word u : below.values()) {
                     emit(u * n, 1);
-                    const Quotient q = divisor.divide(u);
+                    const Quotient q = by.divide(u);
                     if (q.exact) {
                         emit(q.value, 1);
                     }
@@ -123,7 +123,7 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
                 for (const Word u : below.values()) {
                     const std::uint32_t ways = below.get(u);
                     emit(u * n, ways);
-                    const Quotient q = divisor.divide(u);
+                    const Quotient q = by.divide(u);
                     if (q.exact) {
                         emit(q.value, ways);
                     }
@@ -200,8 +200,8 @@ Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word 
         }
     };
     for (std::size_t j = end - 1; j > start; --j) {
-        const ExactDivisor& divisor = divisors_[j][end];
-        const Word n = divisor.divisor();
+        const ExactDivisor& by = divisors_[j][end];
+        const Word n = by.divisor();
         if (n == 0) {
             if (value == 0) {
                 // Every chain at j times 0, and 0 / 0.
@@ -214,10 +214,10 @@ Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word 
             }
             continue;
         }
-        if (divisor.hasFactorsOf(value)) {
-            const unsigned twos = divisor.twos();
+        if (by.hasFactorsOf(value)) {
+            const unsigned twos = by.twos();
             if (twos <= kMaxEnumeratedTwos) {
-                const Word base = divisor.productBase(value);
+                const Word base = by.productBase(value);
                 for (Word t = 0; t < (Word{1} << twos); ++t) {
                     if (take(j, twos == 0 ? base : base + (t << (32U - twos)))) {
                         return answer;
@@ -244,7 +244,7 @@ Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word 
         }
         // The one dividend whose exact quotient is `value`.
         const Word dividend = value * n;
-        const Quotient q = divisor.divide(dividend);
+        const Quotient q = by.divide(dividend);
         if (q.exact && q.value == value && take(j, dividend)) {
             return answer;
         }

@@ -68,6 +68,13 @@ public:
     // Adds `ways` to the payload of `value`, or ORs `bits` into it; `ways` and `bits` nonzero.
     void add(Word value, std::uint32_t ways) { slotFor(value) += std::uint64_t{ways} << 32U; }
     void mark(Word value, std::uint32_t bits) { slotFor(value) |= std::uint64_t{bits} << 32U; }
+    // mark(), and what the payload was before (0 where the value was absent).
+    std::uint32_t markReturningOld(Word value, std::uint32_t bits) {
+        std::uint64_t& s = slotFor(value);
+        const auto old = static_cast<std::uint32_t>(s >> 32U);
+        s |= std::uint64_t{bits} << 32U;
+        return old;
+    }
 
     enum class Combine : std::uint8_t { Add, Or };
     // Many values at once: produce(emit) calls emit(value, payload) for each, which adds the
@@ -76,8 +83,8 @@ public:
     // read them again after each, where building the tables is most of a search.
     template <Combine How, typename Produce> void insertAll(Produce produce) {
         std::uint64_t* slots = slots_.get();
-        Word* values = values_.get();
-        std::size_t size = size_;
+        Word* listed = values_.get();
+        std::size_t count = size_;
         unsigned shift = shift_;
         std::uint32_t mask = mask_;
         const auto emit = [&](Word value, std::uint32_t payload) {
@@ -92,22 +99,22 @@ public:
                     s = How == Combine::Add ? s + bits : s | bits;
                     return;
                 }
-                if (size == (mask + std::size_t{1}) / 2) {
-                    size_ = size;
+                if (count == (mask + std::size_t{1}) / 2) {
+                    size_ = count;
                     grow();
                     slots = slots_.get();
-                    values = values_.get();
+                    listed = values_.get();
                     shift = shift_;
                     mask = mask_;
                     continue;
                 }
-                values[size++] = value;
+                listed[count++] = value;
                 s = value | bits;
                 return;
             }
         };
         produce(emit);
-        size_ = size;
+        size_ = count;
     }
 
     // After the last value: a large table gets a bitmap of its values in front, a bit for each
@@ -184,11 +191,11 @@ private:
     void grow() {
         const Block<std::uint64_t> old = std::move(slots_);
         const std::size_t oldSlots = mask_ + std::size_t{1};
-        const Block<Word> values = std::move(values_);
-        const std::size_t size = size_;
-        reset(size * 2);
-        std::copy(values.get(), values.get() + size, values_.get());
-        size_ = size;
+        const Block<Word> listed = std::move(values_);
+        const std::size_t count = size_;
+        reset(count * 2);
+        std::copy(listed.get(), listed.get() + count, values_.get());
+        size_ = count;
         for (std::size_t i = 0; i < oldSlots; ++i) {
             const std::uint64_t s = old[i];
             if (s != 0) {
