@@ -2,10 +2,11 @@
 
 #include "search/rules/wrapping_arithmetic.h"
 #include "search/terms/term_tables.h"
+#include "search/terms/zeroed_block.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 namespace digitry::detail {
 
@@ -23,7 +24,7 @@ public:
 
     // The answer filed under `key`, or nullptr.
     [[nodiscard]] const std::uint64_t* find(std::uint64_t key) const {
-        for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (keys_.size() - 1)) {
+        for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (slots_ - 1)) {
             if (keys_[slot] == key) {
                 return &values_[slot];
             }
@@ -35,13 +36,12 @@ public:
 
     // Files `value` under `key`, which is not filed yet.
     void insert(std::uint64_t key, std::uint64_t value) {
-        if ((used_ + 1) * 2 > keys_.size()) {
-            std::vector<std::uint64_t> keys;
-            std::vector<std::uint64_t> values;
-            keys.swap(keys_);
-            values.swap(values_);
-            resize(keys.size() * 2);
-            for (std::size_t i = 0; i < keys.size(); ++i) {
+        if ((used_ + 1) * 2 > slots_) {
+            const Block<std::uint64_t> keys = std::move(keys_);
+            const Block<std::uint64_t> values = std::move(values_);
+            const std::size_t slots = slots_;
+            resize(slots * 2);
+            for (std::size_t i = 0; i < slots; ++i) {
                 if (keys[i] != 0) {
                     place(keys[i], values[i]);
                 }
@@ -51,14 +51,13 @@ public:
     }
 
     [[nodiscard]] std::size_t size() const { return used_; }
-    [[nodiscard]] std::size_t memoryBytes() const {
-        return (keys_.capacity() + values_.capacity()) * sizeof(std::uint64_t);
-    }
+    [[nodiscard]] std::size_t memoryBytes() const { return slots_ * 2 * sizeof(std::uint64_t); }
 
 private:
     void resize(std::size_t slots) {
-        keys_.assign(slots, 0);
-        values_.assign(slots, 0);
+        keys_ = zeroedBlock<std::uint64_t>(slots);
+        values_ = zeroedBlock<std::uint64_t>(slots);
+        slots_ = slots;
         used_ = 0;
         log_ = 0;
         while ((std::size_t{1} << log_) < slots) {
@@ -71,15 +70,16 @@ private:
     void place(std::uint64_t key, std::uint64_t value) {
         std::size_t slot = slotOf(key);
         while (keys_[slot] != 0) {
-            slot = (slot + 1) & (keys_.size() - 1);
+            slot = (slot + 1) & (slots_ - 1);
         }
         keys_[slot] = key;
         values_[slot] = value;
         ++used_;
     }
 
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint64_t> values_;
+    Block<std::uint64_t> keys_;
+    Block<std::uint64_t> values_;
+    std::size_t slots_ = 0;
     std::size_t used_ = 0;
     unsigned log_ = 6;
 };

@@ -59,19 +59,35 @@ void LiveSets::addEnds(LiveSet& set, std::size_t start, Sign sign, std::size_t e
         return;
     }
     const SuffixSets& sets = tables_.sets();
-    if (sets.isTabled(end) && (end > terms.lastBuilt(start) ||
-                               sets.signs(end).size() < terms.level(start, sign, end).size())) {
-        for (const Word r : sets.signs(end).values()) {
-            const Word u = missing - r;
-            if (terms.has(start, sign, end, u)) {
+    if (!sets.isTabled(end)) {
+        terms.build(start, end);
+        terms.level(start, sign, end).forEach([&](Word u) {
+            if (tables_.addsEither(end, missing - u)) {
                 set.add(level, u, LiveSet::kEnds);
+            }
+        });
+        return;
+    }
+    const ValueMap& rest = sets.signs(end);
+    if (end > terms.lastBuilt(start)) {
+        for (const Word r : rest.values()) {
+            if (terms.has(start, sign, end, missing - r)) {
+                set.add(level, missing - r, LiveSet::kEnds);
             }
         }
         return;
     }
-    terms.build(start, end);
-    terms.level(start, sign, end).forEach([&](Word u) {
-        if (tables_.addsEither(end, missing - u)) {
+    const TermLevel values = terms.level(start, sign, end);
+    if (rest.size() < values.size()) {
+        for (const Word r : rest.values()) {
+            if (values.ways(missing - r) != 0) {
+                set.add(level, missing - r, LiveSet::kEnds);
+            }
+        }
+        return;
+    }
+    values.forEach([&](Word u) {
+        if (rest.get(missing - u) != 0) {
             set.add(level, u, LiveSet::kEnds);
         }
     });
@@ -117,22 +133,31 @@ void LiveSets::addGoesOn(LiveSet& set, std::size_t start, Sign sign, std::size_t
             forwards[forwardCount++] = later;
             continue;
         }
-        for (std::uint32_t i = first; i < last; ++i) {
-            const Word w = set.values_[i];
-            if (divisor.hasFactorsOf(w)) {
-                const Word base = divisor.productBase(w);
-                for (Word t = 0; t < (Word{1} << twos); ++t) {
-                    const Word u = twos == 0 ? base : base + (t << (32U - twos));
-                    if (terms.has(start, sign, end, u)) {
-                        set.add(level, u, LiveSet::kGoesOn);
+        // Each preimage looked up in the level's table where it is built, else backwards.
+        const auto goBack = [&](auto holds) {
+            for (std::uint32_t i = first; i < last; ++i) {
+                const Word w = set.values_[i];
+                if (divisor.hasFactorsOf(w)) {
+                    const Word base = divisor.productBase(w);
+                    for (Word t = 0; t < (Word{1} << twos); ++t) {
+                        const Word u = twos == 0 ? base : base + (t << (32U - twos));
+                        if (holds(u)) {
+                            set.add(level, u, LiveSet::kGoesOn);
+                        }
                     }
                 }
+                const Word dividend = w * n;
+                const Quotient q = divisor.divide(dividend);
+                if (q.exact && q.value == w && holds(dividend)) {
+                    set.add(level, dividend, LiveSet::kGoesOn);
+                }
             }
-            const Word dividend = w * n;
-            const Quotient q = divisor.divide(dividend);
-            if (q.exact && q.value == w && terms.has(start, sign, end, dividend)) {
-                set.add(level, dividend, LiveSet::kGoesOn);
-            }
+        };
+        if (end <= terms.lastBuilt(start)) {
+            const TermLevel values = terms.level(start, sign, end);
+            goBack([&](Word u) { return values.ways(u) != 0; });
+        } else {
+            goBack([&](Word u) { return terms.has(start, sign, end, u); });
         }
     }
     if (forwardCount == 0) {

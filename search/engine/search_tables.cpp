@@ -92,7 +92,7 @@ template <typename Answer> Answer SearchTables::split(std::size_t start, Sign si
     for (std::size_t i = 0; i < endCount && !done(); ++i) {
         const std::size_t end = ends[i];
         const ValueMap& rest = sets_.waysEither(end);
-        if (end > built || rest.size() <= terms_.level(start, sign, end).size()) {
+        if (end > built) {
             for (const Word r : rest.values()) {
                 if constexpr (kYesOrNo) {
                     if (terms_.has(start, sign, end, value - r)) {
@@ -103,8 +103,19 @@ template <typename Answer> Answer SearchTables::split(std::size_t start, Sign si
                     answer += rest.get(r) * terms_.ways(start, sign, end, value - r);
                 }
             }
+        } else if (const TermLevel level = terms_.level(start, sign, end);
+                   rest.size() <= level.size()) {
+            for (const Word r : rest.values()) {
+                if constexpr (kYesOrNo) {
+                    if (level.ways(value - r) != 0) {
+                        answer = true;
+                        break;
+                    }
+                } else {
+                    answer += std::uint64_t{rest.get(r)} * level.ways(value - r);
+                }
+            }
         } else {
-            const TermLevel level = terms_.level(start, sign, end);
             if constexpr (kYesOrNo) {
                 answer = level.any([&](Word u) { return rest.get(value - u) != 0; });
             } else {

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "search/rules/wrapping_arithmetic.h"
+#include "search/terms/zeroed_block.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <new>
 #include <span>
-#include <vector>
 
 namespace digitry::detail {
 
@@ -42,10 +38,11 @@ public:
         }
         shift_ = 32U - log;
         mask_ = (std::uint32_t{1} << log) - 1U;
-        filter_.clear();
+        filter_.reset();
+        filterWords_ = 0;
         filterShift_ = 0;
-        slots_ = zeroed<std::uint64_t>(std::size_t{1} << log);
-        values_ = zeroed<Word>(std::size_t{1} << (log - 1));
+        slots_ = zeroedBlock<std::uint64_t>(std::size_t{1} << log);
+        values_ = zeroedBlock<Word>(std::size_t{1} << (log - 1));
         size_ = 0;
     }
 
@@ -128,7 +125,8 @@ public:
         while ((std::size_t{1} << log) < size_ * 8) {
             ++log;
         }
-        filter_.assign((std::size_t{1} << log) / 64, 0);
+        filterWords_ = (std::size_t{1} << log) / 64;
+        filter_ = zeroedBlock<std::uint64_t>(filterWords_);
         filterShift_ = 32U - log;
         for (const Word v : values()) {
             const std::uint32_t bit = (v * 0x85EBCA6BU) >> filterShift_;
@@ -141,30 +139,10 @@ public:
     [[nodiscard]] std::span<const Word> values() const { return {values_.get(), size_}; }
     [[nodiscard]] std::size_t memoryBytes() const {
         return (mask_ + std::size_t{1}) * (sizeof(std::uint64_t) + sizeof(Word) / 2) +
-               filter_.capacity() * sizeof(std::uint64_t);
+               filterWords_ * sizeof(std::uint64_t);
     }
 
 private:
-    struct Free {
-        void operator()(void* p) const { std::free(p); }
-    };
-    template <typename T> using Block = std::unique_ptr<T[], Free>;
-    // Cleared in blocks of a fixed size, which the compiler writes out as vector stores: the
-    // C library clears large blocks with a string instruction, as fast, but which instruction
-    // counts (callgrind's) take a byte at a time, and which then drowned the tables' real work.
-    template <typename T> static Block<T> zeroed(std::size_t count) {
-        constexpr std::size_t kBlock = 64;
-        const std::size_t bytes = (count * sizeof(T) + kBlock - 1) / kBlock * kBlock;
-        auto* p = static_cast<unsigned char*>(std::malloc(bytes));
-        if (p == nullptr) {
-            throw std::bad_alloc();
-        }
-        for (std::size_t done = 0; done < bytes; done += kBlock) {
-            std::memset(p + done, 0, kBlock);
-        }
-        return Block<T>(reinterpret_cast<T*>(p));
-    }
-
     static constexpr std::uint32_t kSlotHash = 0x9E3779B1U;
     [[nodiscard]] std::uint32_t slotOf(Word value) const { return (value * kSlotHash) >> shift_; }
 
@@ -210,7 +188,8 @@ private:
 
     Block<std::uint64_t> slots_;
     Block<Word> values_; // the first size_ are taken, of half as many as slots
-    std::vector<std::uint64_t> filter_;
+    Block<std::uint64_t> filter_;
+    std::size_t filterWords_ = 0;
     unsigned filterShift_ = 0; // 0: no filter
     std::size_t size_ = 0;
     unsigned shift_ = 28;
