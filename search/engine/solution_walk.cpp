@@ -31,17 +31,6 @@ constexpr OperatorCode codeOf(Sign sign) {
     return sign == Sign::Plus ? OperatorCode::Add : OperatorCode::Subtract;
 }
 
-// The term that a pending * or / ends with `number`; false for an inexact division.
-bool closeTerm(Word factor, bool divide, Word number, Word& term) {
-    if (!divide) {
-        term = factor * number;
-        return true;
-    }
-    const Quotient q = divideExactly(factor, number);
-    term = q.value;
-    return q.exact;
-}
-
 } // namespace
 
 SolutionWalk::SolutionWalk(std::span<const Word> digits, Word target, SolutionOutput& output,
@@ -117,10 +106,14 @@ bool SolutionWalk::step(std::size_t gap, Word closed, Word factor, bool divide, 
             return true;
         }
     }
-    Word term = 0;
-    if (((levels >> level) & 1U) == 0 || !closeTerm(factor, divide, number, term)) {
+    if (((levels >> level) & 1U) == 0) {
         return false;
     }
+    const Quotient ended = termWith(factor, divide, number);
+    if (!ended.exact) {
+        return false;
+    }
+    const Word term = ended.value;
     if ((live == nullptr || live->ends(level, term)) && afterTerm(gap, closed + term)) {
         return true;
     }
@@ -197,16 +190,18 @@ bool SolutionWalk::fromTails(std::size_t gap, std::size_t start, Sign sign, Word
 // The five leaves under the last gap, each evaluated.
 bool SolutionWalk::lastGap(std::size_t gap, Word closed, Word factor, bool divide, Word number) {
     const Word next = digits_[gap + 1];
-    Word term = 0;
-    if (closeTerm(factor, divide, joinDigit(number, next), term) && closed + term == target_) {
+    const Quotient joined = termWith(factor, divide, joinDigit(number, next));
+    if (joined.exact && closed + joined.value == target_) {
         chose(gap, OperatorCode::Join);
         if (found()) {
             return true;
         }
     }
-    if (!closeTerm(factor, divide, number, term)) {
+    const Quotient ended = termWith(factor, divide, number);
+    if (!ended.exact) {
         return false; // every other leaf ends the number with an inexact division
     }
+    const Word term = ended.value;
     const Word sum = closed + term;
     const auto leaf = [&](OperatorCode code, bool hit) {
         if (!hit) {

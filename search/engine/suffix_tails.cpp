@@ -31,17 +31,18 @@ public:
         const bool last = gap + 2 == digits_.size();
         // join
         if (last) {
-            Word term = 0;
-            if (close(factor, divide, joinDigit(number, next), term)) {
-                out_.push_back({closed + term, code << kBits});
+            const Quotient joined = termWith(factor, divide, joinDigit(number, next));
+            if (joined.exact) {
+                out_.push_back({closed + joined.value, code << kBits});
             }
         } else {
             from(gap + 1, closed, factor, divide, joinDigit(number, next), code << kBits);
         }
-        Word term = 0;
-        if (!close(factor, divide, number, term)) {
+        const Quotient ended = termWith(factor, divide, number);
+        if (!ended.exact) {
             return;
         }
+        const Word term = ended.value;
         if (last) {
             out_.push_back({closed + term + next, (code << kBits) + 1U});
             out_.push_back({closed + term - next, (code << kBits) + 2U});
@@ -59,16 +60,6 @@ public:
     }
 
 private:
-    static bool close(Word factor, bool divide, Word number, Word& term) {
-        if (!divide) {
-            term = factor * number;
-            return true;
-        }
-        const Quotient q = divideExactly(factor, number);
-        term = q.value;
-        return q.exact;
-    }
-
     std::span<const Word> digits_;
     std::vector<Evaluated> out_;
 };

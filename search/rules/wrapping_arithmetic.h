@@ -42,6 +42,12 @@ constexpr Quotient divideExactly(Word dividend, Word divisor) {
     return {quotient, quotient * divisor == dividend};
 }
 
+// The term that a factor waiting for a * (or, where `divide`, a /) makes with the number
+// after it: the product, or the quotient, exact or not.
+constexpr Quotient termWith(Word factor, bool divide, Word number) {
+    return divide ? divideExactly(factor, number) : Quotient{factor * number, true};
+}
+
 // What the term tables and the engine rely on of the rule above, checked on a grid of dividends
 // and divisors that takes in 0, +-1, powers of two, INT_MIN, INT_MAX and their neighbours:
 // - An exact quotient times the divisor gives the dividend, so a quotient has one dividend:
