@@ -1,6 +1,6 @@
-// `--tuning NAME=VALUE` for the benchmarks: one figure of EngineTuning moved for a run, so that a
-// figure can be re-measured on time without rebuilding (`capped_scan --tuning
-// longLevelsLeft=3`, the same run's engine against the earlier one).
+// `--tuning NAME=VALUE` for the engine's probe: one figure of EngineTuning moved for a run, so
+// that a figure can be re-measured without rebuilding (`scripts/bench --tuning
+// longLevelsLeft=3` hands it to the engine in every side-by-side program).
 #pragma once
 
 #include "search/engine/engine_tuning.h"
@@ -21,14 +21,22 @@ struct TuningField {
 
 // Every figure, by its name in EngineTuning.
 inline constexpr std::array kTuningFields = {
-    TuningField{"maxTabledSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.maxTabledSuffix = v; }},
-    TuningField{"rootLevelsLeft", [](detail::EngineTuning& t, std::uint64_t v) { t.rootLevelsLeft = v; }},
-    TuningField{"maxRootBranching", [](detail::EngineTuning& t, std::uint64_t v) { t.maxRootBranching = v; }},
-    TuningField{"longLevelsLeft", [](detail::EngineTuning& t, std::uint64_t v) { t.longLevelsLeft = v; }},
-    TuningField{"minLiveSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.minLiveSuffix = v; }},
-    TuningField{"alwaysTailedSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.alwaysTailedSuffix = v; }},
-    TuningField{"maxTailedSuffix", [](detail::EngineTuning& t, std::uint64_t v) { t.maxTailedSuffix = v; }},
-    TuningField{"tailedAfterEntries", [](detail::EngineTuning& t, std::uint64_t v) { t.tailedAfterEntries = v; }},
+    TuningField{"maxTabledSuffix",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.maxTabledSuffix = v; }},
+    TuningField{"rootLevelsLeft",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.rootLevelsLeft = v; }},
+    TuningField{"maxRootBranching",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.maxRootBranching = v; }},
+    TuningField{"longLevelsLeft",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.longLevelsLeft = v; }},
+    TuningField{"minLiveSuffix",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.minLiveSuffix = v; }},
+    TuningField{"alwaysTailedSuffix",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.alwaysTailedSuffix = v; }},
+    TuningField{"maxTailedSuffix",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.maxTailedSuffix = v; }},
+    TuningField{"tailedAfterEntries",
+                [](detail::EngineTuning& t, std::uint64_t v) { t.tailedAfterEntries = v; }},
 };
 
 // The program's tuning with each `--tuning NAME=VALUE` of the command line applied; exits with 2
