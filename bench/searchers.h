@@ -318,6 +318,8 @@ private:
         }
         std::vector<std::string> words = command_;
         std::vector<char*> arguments = argumentVector(words);
+        // A probe that died is then a failed write, said as such, not a silent end.
+        std::signal(SIGPIPE, SIG_IGN);
         child_ = fork();
         if (child_ < 0) {
             failWith("fork");
