@@ -140,6 +140,9 @@ public:
             }
         }
         const auto best = digitry::bench::bestOfInterleaved(searchers_, input, limit(), runs);
+        // Every input a ratio is taken on is a differential check for free.
+        digitry::bench::compareWithEngine(input, limit(), {searchers_.begin(), searchers_.end()},
+                                          best);
         ++measured_;
         return best.size() == 1 ? best[0]->seconds : best[0]->seconds / best[1]->seconds;
     }

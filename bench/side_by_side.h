@@ -118,13 +118,17 @@ inline void compareWithEngine(const Input& input, std::size_t limit,
     }
 }
 
-// A program's exit status: 1 where any searcher's lines differed from the engine's, with every
-// such input printed again at the end, where it cannot be missed.
+// A program's exit status: 1 where any searcher's lines differed from the engine's, with the
+// first twenty such inputs printed again at the end, where they cannot be missed.
 inline int differencesStatus() {
-    for (const std::string& text : differences()) {
-        std::printf("%s\n", text.c_str());
+    const std::vector<std::string>& found = differences();
+    for (std::size_t i = 0; i < std::min<std::size_t>(20, found.size()); ++i) {
+        std::printf("%s\n", found[i].c_str());
     }
-    return differences().empty() ? 0 : 1;
+    if (!found.empty()) {
+        std::printf("%zu inputs where a searcher's lines differ from the engine's\n", found.size());
+    }
+    return found.empty() ? 0 : 1;
 }
 
 // ---- Rows of figures.
