@@ -1,13 +1,18 @@
-// Capped searches (the default cap of 100 lines) against the engine of an earlier commit, on the
-// same inputs in the same run: the cases where zeros make every division exact, which once made
-// the engine up to 15 times slower than before, then a seeded random scan. The earlier engine
-// runs in its own program (baseline_timer, built by scripts/bench from that commit), asked for
-// one run at a time between the current engine's runs.
+// Capped searches (the default cap of 100 lines) of the engine against the engine of an earlier
+// commit and against the study, on the same inputs in the same run, their runs in turn on one
+// core: the named inputs (named_inputs.h), then a seeded scan: random digits, random digits
+// mostly zeros and ones, zero-heavy texts with a few even digits, and the families of the
+// hardest inputs (4s and 8s; 2s, 4s and 8s; mostly 2s, 4s and 8s with a zero or two). Prints
+// how many take more than 1.1 times the earlier engine's time, how many more than the study's,
+// and the ten least favourable against each.
 //
-//   capped_scan --baseline PATH [--inputs N] [--seed N] [--tuning NAME=VALUE ...]
+//   capped_scan --engine PATH [--tuning NAME=VALUE ...] --baseline NAME=PATH [--study PATH]
+//               [--inputs N] [--seed N]
+// --inputs N: random inputs of the first two kinds (default 300); the zero-heavy and family
+// inputs come on top, a fifth and a tenth as many of each.
+#include "named_inputs.h"
 #include "random_inputs.h"
-#include "search_timing.h"
-#include "tuning_options.h"
+#include "side_by_side.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,177 +20,153 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <set>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-using digitry::bench::engineSeconds;
 using digitry::bench::Input;
+using digitry::bench::Lineup;
+using digitry::bench::Row;
 
-constexpr int kRuns = 9; // capped searches take well under a millisecond
+constexpr int kRuns = 9; // capped searches take about a millisecond at most
 
-const Input kZeroHeavy[] = {
-    {"00010000148188", -10039},
-    {"00010010111110", -10032},
-    {"05000050000500", -525},
-    {"10100100001111", 99},
-};
-
-// Random digits, or mostly zeros and ones, and a target that some assignment reaches, or a
-// small number: inputs whose search ends at the cap or near it.
-std::vector<Input> randomInputs(std::size_t count, std::mt19937& random) {
-    std::vector<Input> inputs;
-    for (std::size_t i = 0; i < count; ++i) {
-        Input input;
-        if (i % 2 == 0) {
-            input.digits = digitry::testing::randomDigits(14, random);
-        } else {
-            for (int d = 0; d < 14; ++d) {
-                const int roll = std::uniform_int_distribution<int>(0, 9)(random);
-                input.digits.push_back(static_cast<char>(
-                    roll < 5   ? '0'
-                    : roll < 8 ? '1'
-                               : '0' + std::uniform_int_distribution<int>(0, 9)(random)));
-            }
-        }
-        input.target = i % 3 == 2 ? std::uniform_int_distribution<int>(-100, 100)(random)
-                                  : digitry::testing::valueOfRandomAssignment(input.digits, random);
-        inputs.push_back(input);
+// `length` digits, each drawn from `common` but for about `rare` of them, drawn from `rarer`.
+std::string digitsOf(const std::string& common, const std::string& rarer, double rare,
+                     std::mt19937& random) {
+    std::string digits;
+    for (int d = 0; d < 14; ++d) {
+        const std::string& from =
+            std::uniform_real_distribution<double>(0, 1)(random) < rare ? rarer : common;
+        digits.push_back(
+            from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)]);
     }
-    return inputs;
+    return digits;
 }
 
-// The earlier engine in its own process, asked for one input at a time, so that its runs and
-// the current engine's alternate and both see the same load on a shared machine.
-class Baseline {
-public:
-    explicit Baseline(const char* path) {
-        int toChild[2];
-        int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
-            fail("pipe");
-        }
-        child_ = fork();
-        if (child_ < 0) {
-            fail("fork");
-        }
-        if (child_ == 0) {
-            dup2(toChild[0], STDIN_FILENO);
-            dup2(fromChild[1], STDOUT_FILENO);
-            close(toChild[1]);
-            close(fromChild[0]);
-            execl(path, path, static_cast<char*>(nullptr));
-            std::perror(path);
-            _exit(127);
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        to_ = fdopen(toChild[1], "w");
-        from_ = fdopen(fromChild[0], "r");
+// A target some assignment reaches, a small number, or (for the even families) a power of two.
+std::int32_t targetFor(const std::string& digits, std::size_t i, bool powersOfTwo,
+                       std::mt19937& random) {
+    if (i % 3 == 2) {
+        return powersOfTwo ? (i % 2 == 0 ? 1 : -1) *
+                                 (1 << std::uniform_int_distribution<int>(0, 24)(random))
+                           : std::uniform_int_distribution<int>(-100, 100)(random);
     }
-    Baseline(const Baseline&) = delete;
-    Baseline& operator=(const Baseline&) = delete;
-    ~Baseline() {
-        std::fclose(to_);
-        std::fclose(from_);
-        waitpid(child_, nullptr, 0);
-    }
+    return digitry::testing::valueOfRandomAssignment(digits, random);
+}
 
-    double seconds(const Input& input) {
-        std::fprintf(to_, "%s %d 1 %zu\n", input.digits.c_str(), input.target,
-                     digitry::kDefaultLineLimit);
-        std::fflush(to_);
-        double value = 0;
-        if (std::fscanf(from_, "%lf", &value) != 1) {
-            fail("the earlier engine gave no time");
-        }
-        return value;
-    }
-
-private:
-    [[noreturn]] static void fail(const char* what) {
-        std::perror(what);
-        std::exit(1);
-    }
-
-    pid_t child_ = -1;
-    FILE* to_ = nullptr;
-    FILE* from_ = nullptr;
+struct Kind {
+    const char* name;
+    std::string common;
+    std::string rarer;
+    double rare;
+    bool powersOfTwo;
+    std::size_t share; // inputs of the kind per ten of the scan's random inputs
 };
+
+std::vector<Row> scannedInputs(std::size_t count, std::mt19937& random) {
+    const Kind kinds[] = {
+        {"random", "0123456789", "", 0, false, 5},
+        {"zeros and ones", "01", "0123456789", 0.2, false, 5},
+        {"zero-heavy, even", "0", "2468", 0.3, false, 2},
+        {"4s and 8s", "48", "", 0, true, 1},
+        {"2s, 4s and 8s", "248", "", 0, true, 1},
+        {"even, a zero or two", "248", "0", 0.1, true, 1},
+    };
+    std::vector<Row> rows;
+    for (const Kind& kind : kinds) {
+        for (std::size_t i = 0; i < count * kind.share / 10; ++i) {
+            Input input{digitsOf(kind.common, kind.rarer, kind.rare, random), 0};
+            input.target = targetFor(input.digits, i, kind.powersOfTwo, random);
+            rows.emplace_back(input, kind.name);
+        }
+    }
+    return rows;
+}
+
+// How many rows take more than `over` times the other column's time, and the ten least
+// favourable.
+void printAgainst(const Lineup& lineup, std::vector<Row> rows, std::size_t column, double over) {
+    const auto ratio = [&](const Row& row) {
+        return digitry::bench::timeRatio(row, column).value_or(0);
+    };
+    std::sort(rows.begin(), rows.end(),
+              [&](const Row& a, const Row& b) { return ratio(a) > ratio(b); });
+    double logSum = 0;
+    std::size_t slower = 0;
+    for (const Row& row : rows) {
+        logSum += std::log(ratio(row));
+        slower += ratio(row) > over ? 1 : 0;
+    }
+    const std::string& name = lineup.of[column]->name();
+    std::printf("\nAgainst %s: %zu of %zu take more than %.1fx its time (goal none); geometric "
+                "mean %.2fx; the ten least favourable\n",
+                name.c_str(), slower, rows.size(), over,
+                std::exp(logSum / static_cast<double>(rows.size())));
+    std::printf("%-14s %11s %6s %9s %9s %9s %6s  %s\n", "digits", "target", "lines", "engine",
+                "study", lineup.baseline()->name().c_str(), "ratio", "kind");
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, rows.size()); ++i) {
+        const Row& row = rows[i];
+        std::printf("%-14s %11d %6llu %9s %9s %9s %5.2fx  %s\n", row.input.digits.c_str(),
+                    row.input.target,
+                    static_cast<unsigned long long>(row.time[Lineup::Engine]->lines),
+                    digitry::bench::millisecondsText(row.time[Lineup::Engine]).c_str(),
+                    digitry::bench::millisecondsText(row.time[Lineup::Study]).c_str(),
+                    digitry::bench::millisecondsText(row.time[Lineup::Baseline]).c_str(),
+                    ratio(row), row.note.c_str());
+    }
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const char* baseline = nullptr;
     std::size_t count = 300;
     unsigned seed = 20261224;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--baseline") == 0) {
-            baseline = argv[i + 1];
-        } else if (std::strcmp(argv[i], "--inputs") == 0) {
+        if (std::strcmp(argv[i], "--inputs") == 0) {
             count = std::strtoul(argv[i + 1], nullptr, 10);
         } else if (std::strcmp(argv[i], "--seed") == 0) {
             seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
         }
     }
-    if (baseline == nullptr) {
-        std::fprintf(stderr, "usage: capped_scan --baseline PATH [--inputs N] [--seed N] "
-                             "[--tuning NAME=VALUE ...]\n");
+    const Lineup lineup = digitry::bench::lineupFromArguments(argc, argv);
+    if (lineup.baseline() == nullptr) {
+        std::fputs("capped_scan needs --baseline NAME=PATH\n", stderr);
         return 2;
     }
-    const digitry::detail::EngineSwitches switches{.tuning =
-                                                       digitry::bench::tuningOptions(argc, argv)};
+    std::vector<Row> rows = digitry::bench::rowsOf(digitry::bench::kNamedCapped);
     std::mt19937 random(seed);
-    std::vector<Input> inputs(std::begin(kZeroHeavy), std::end(kZeroHeavy));
-    const std::vector<Input> scanned = randomInputs(count, random);
-    inputs.insert(inputs.end(), scanned.begin(), scanned.end());
+    // A scanned input that is also named is searched once, as the named one.
+    std::set<Input> named;
+    for (const Row& row : rows) {
+        named.insert(row.input);
+    }
+    std::vector<Row> scanned = scannedInputs(count, random);
+    std::erase_if(scanned, [&](const Row& row) { return named.count(row.input) != 0; });
+    rows.insert(rows.end(), scanned.begin(), scanned.end());
 
-    Baseline earlier(baseline);
-    std::vector<double> before;
-    std::vector<double> now;
-    for (const Input& input : inputs) {
-        double bestBefore = 1e9;
-        double bestNow = 1e9;
-        for (int run = 0; run < kRuns; ++run) {
-            bestBefore = std::min(bestBefore, earlier.seconds(input));
-            bestNow =
-                std::min(bestNow, engineSeconds(input, 1, digitry::kDefaultLineLimit, switches));
+    std::vector<digitry::bench::Searcher*> searchers = {lineup.engine(), lineup.baseline()};
+    if (lineup.study()) {
+        searchers.push_back(lineup.study());
+    }
+    const std::vector<const digitry::bench::Searcher*> compared(searchers.begin(), searchers.end());
+    for (Row& row : rows) {
+        const auto best = digitry::bench::bestOfInterleaved(searchers, row.input, 100, kRuns);
+        digitry::bench::compareWithEngine(row.input, 100, compared, best);
+        row.time[Lineup::Engine] = best[0];
+        row.time[Lineup::Baseline] = best[1];
+        if (lineup.study()) {
+            row.time[Lineup::Study] = best[2];
         }
-        before.push_back(bestBefore);
-        now.push_back(bestNow);
     }
-
-    std::printf(
-        "\nCapped searches (cap %zu) against the earlier engine\n%-16s %12s %10s %10s %8s\n",
-        digitry::kDefaultLineLimit, "digits", "target", "engine", "earlier", "slower");
-    const auto row = [&](std::size_t i) {
-        std::printf("%-16s %12d %8.3fms %8.3fms %7.2fx\n", inputs[i].digits.c_str(),
-                    inputs[i].target, now[i] * 1e3, before[i] * 1e3, now[i] / before[i]);
-    };
-    for (std::size_t i = 0; i < std::size(kZeroHeavy); ++i) {
-        row(i);
+    std::printf("\nCapped searches (cap 100): %zu named inputs and %zu scanned (seed %u), best of "
+                "%d runs in turn\n",
+                digitry::bench::kNamedCapped.size(), scanned.size(), seed, kRuns);
+    // Below a tenth more, the difference is within what two runs of the same engine differ.
+    printAgainst(lineup, rows, Lineup::Baseline, 1.1);
+    if (lineup.study()) {
+        printAgainst(lineup, rows, Lineup::Study, 1.0);
     }
-    std::vector<std::size_t> order;
-    double logSum = 0;
-    std::size_t slower = 0;
-    for (std::size_t i = std::size(kZeroHeavy); i < inputs.size(); ++i) {
-        order.push_back(i);
-        logSum += std::log(now[i] / before[i]);
-        // Below a tenth more, the difference is within what two runs of the same engine differ.
-        slower += now[i] > 1.1 * before[i] ? 1 : 0;
-    }
-    const std::size_t shown = std::min<std::size_t>(10, order.size());
-    std::partial_sort(
-        order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
-        [&](std::size_t a, std::size_t b) { return now[a] / before[a] > now[b] / before[b]; });
-    std::printf("random scan of %zu (seed %u): %zu more than 10 %% slower, geometric mean %.2fx; "
-                "the ten least favourable\n",
-                order.size(), seed, slower, std::exp(logSum / static_cast<double>(order.size())));
-    for (std::size_t i = 0; i < shown; ++i) {
-        row(order[i]);
-    }
-    return 0;
+    return digitry::bench::differencesStatus();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "random_inputs.h"
-#include "search_timing.h"
+#include "searchers.h"
 
 #include <random>
 

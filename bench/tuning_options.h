@@ -1,6 +1,6 @@
-// `--tuning NAME=VALUE` for the benchmarks: one figure of EngineTuning moved for a run, so that a
-// figure can be re-measured on time without rebuilding (`capped_scan --tuning
-// longLevelsLeft=3`, the same run's engine against the earlier one).
+// `--tuning NAME=VALUE` for the engine's probe: one figure of EngineTuning moved for a run, so
+// that a figure can be re-measured without rebuilding (`scripts/bench --tuning
+// longLevelsLeft=3` hands it to the engine in every side-by-side program).
 #pragma once
 
 #include "search/engine/engine_tuning.h"

@@ -57,7 +57,8 @@ done
 unset -n label_packages
 unset label
 
-bench_packages=(libbenchmark-dev python3)
+# valgrind: callgrind counts the instructions inside each searcher.
+bench_packages=(libbenchmark-dev python3 valgrind)
 screenshot_packages=(xvfb xauth xdotool imagemagick openbox x11-utils)
 package_packages=(dpkg-dev file lintian)
 sanitizer_packages=(clang "libclang-rt-$llvm_version-dev")
