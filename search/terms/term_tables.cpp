@@ -9,10 +9,10 @@ namespace {
 
 constexpr Word kIntMin = 0x80000000U;
 
-// Going back through a product with 2^k preimages, each is looked up where k is at most this;
-// past it, the level below is read whole (and built first if need be). A product of 2^10
-// preimages is rare (the number before the level's end would be a multiple of 1024), a walk
-// over a level of thousands of values costs about as much.
+// Going back through a product with 2^k preimages, each is looked up where k is at most this
+// and the level below has more values; past it, the level below is read whole (and built first
+// if need be). A product of 2^10 preimages is rare (the number before the level's end would be
+// a multiple of 1024), a walk over a level of thousands of values costs about as much.
 constexpr unsigned kMaxEnumeratedTwos = 10;
 
 // Levels of at least this many values get a filter in front (ValueMap::seal).
@@ -216,7 +216,12 @@ Answer TermTables::backward(std::size_t start, Sign sign, std::size_t end, Word 
         }
         if (by.hasFactorsOf(value)) {
             const unsigned twos = by.twos();
-            if (twos <= kMaxEnumeratedTwos) {
+            // The preimages one by one, or the level read whole where it holds fewer values
+            // (zeros before a number repeat it, and a multiple of 1024 at several ends of a
+            // term would have each backward answer try thousands).
+            const bool fewerInLevel = j <= starts_[start].built &&
+                                      level(start, sign, j).size() < (std::size_t{1} << twos);
+            if (twos <= kMaxEnumeratedTwos && !fewerInLevel) {
                 const Word base = by.productBase(value);
                 for (Word t = 0; t < (Word{1} << twos); ++t) {
                     if (take(j, twos == 0 ? base : base + (t << (32U - twos)))) {
