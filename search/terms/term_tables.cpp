@@ -23,7 +23,6 @@ constexpr std::size_t kMinFiltered = 1;
 TermTables::TermTables(std::span<const Word> digits, Kept kept)
     : length_(digits.size())
     , kept_(kept)
-    , digits_(digits.begin(), digits.end())
     , starts_(digits.size()) {
     for (std::size_t from = 0; from < length_; ++from) {
         Word n = 0;

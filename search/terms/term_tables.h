@@ -170,7 +170,6 @@ private:
 
     std::size_t length_;
     Kept kept_;
-    std::vector<Word> digits_;
     std::array<std::array<ExactDivisor, 16>, 16> divisors_{};
     std::vector<Start> starts_;
     std::array<std::array<std::array<View, 16>, 2>, 16> views_{};
