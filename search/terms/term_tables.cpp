@@ -1,7 +1,6 @@
 #include "search/terms/term_tables.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace digitry::detail {
 
@@ -80,9 +79,7 @@ TermLevel TermTables::minusLevel(std::size_t start, std::size_t end) {
 }
 
 std::uint64_t TermTables::totalWays(std::size_t start, Sign sign, std::size_t end) {
-    std::uint64_t total = 0;
-    level(start, sign, end).forEachWithWays([&](Word, std::uint32_t ways) { total += ways; });
-    return total;
+    return level(start, sign, end).totalWays();
 }
 
 void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
@@ -103,10 +100,8 @@ void TermTables::buildLevel(std::size_t start, Sign sign, std::size_t end,
         const Word n = by.divisor();
         if (n == 0) {
             // Every chain times 0 is 0; of the quotients by 0 only 0 / 0 divides exactly.
-            const std::uint64_t total =
-                std::accumulate(below.values().begin(), below.values().end(), std::uint64_t{0},
-                                [&](std::uint64_t sum, Word u) { return sum + below.get(u); });
-            map.add(0, static_cast<std::uint32_t>(total + below.get(0)));
+            map.add(0,
+                    static_cast<std::uint32_t>(TermLevel(below, false).totalWays() + below.get(0)));
         } else if (kept_ == Kept::Presence) {
             map.insertAll<ValueMap::Combine::Or>([&](auto emit) {
                 for (const Word u : below.values()) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <span>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
         }
     }
 
+    // How many chains the level has in all (those whose divisions are exact).
+    [[nodiscard]] std::uint64_t totalWays() const {
+        const std::span<const Word> values = map_->values();
+        return std::accumulate(values.begin(), values.end(), std::uint64_t{0},
+                               [&](std::uint64_t sum, Word v) { return sum + map_->get(v); });
+    }
     // Whether pred(value) holds for a value of the level, stopping at the first.
     template <typename Pred> [[nodiscard]] bool any(Pred pred) const {
         for (const Word v : map_->values()) {
@@ -83,8 +90,6 @@ public:
     enum class Kept : std::uint8_t { Presence, Ways };
 
     TermTables(std::span<const Word> digits, Kept kept);
-
-    [[nodiscard]] Kept kept() const { return kept_; }
 
     [[nodiscard]] std::size_t length() const { return length_; }
     // The number the digits from `from` to `to` - 1 join into.
